@@ -1,0 +1,56 @@
+#include "engine/render/mesh.h"
+
+#include <utility>
+
+namespace Engine {
+
+void MeshData::Append(const MeshData& other, const Mat4& matrix) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const Mat3 axes(matrix);
+    const bool mirrored = glm::determinant(axes) < 0;
+    // The cofactors turn normals like the inverse transpose does, and survive a flattening scale.
+    const Mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+    for (Vertex vertex : other.vertices) {
+        vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
+        vertex.normal = Normalized(cofactors * vertex.normal) * (mirrored ? -1.0f : 1.0f);
+        vertices.push_back(vertex);
+    }
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        indices.push_back(base + other.indices[i]);
+        indices.push_back(base + other.indices[i + (mirrored ? 2 : 1)]);
+        indices.push_back(base + other.indices[i + (mirrored ? 1 : 2)]);
+    }
+}
+
+void MeshData::RecalculateNormals() {
+    for (Vertex& vertex : vertices) vertex.normal = kZero;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex& a = vertices[indices[i]];
+        Vertex& b = vertices[indices[i + 1]];
+        Vertex& c = vertices[indices[i + 2]];
+        const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+        a.normal += normal;
+        b.normal += normal;
+        c.normal += normal;
+    }
+    for (Vertex& vertex : vertices) {
+        const float length = glm::length(vertex.normal);
+        vertex.normal = length > 0 ? vertex.normal / length : kUp;
+    }
+}
+
+Bounds MeshData::Measure() const {
+    Bounds bounds;
+    for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
+    return bounds;
+}
+
+Mesh::Mesh(MeshData data) : data(std::move(data)), bounds(this->data.Measure()) {}
+
+void Mesh::Set(MeshData geometry) {
+    data = std::move(geometry);
+    bounds = data.Measure();
+    ++revision;
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/geometry.h"
+
+namespace Engine {
+
+/// How one vertex answers light. It lets paint, rubber, glass and lamps share one mesh and one draw.
+struct Finish {
+    std::uint8_t gloss = 64;  ///< Strength of the highlight and of the sky's reflection.
+    std::uint8_t glow = 0;    ///< How far the vertex shows its own colour whatever the light.
+    std::uint8_t tint = 255;  ///< How far the material's colour and texture apply: 0 keeps tyres black on a red car.
+    std::uint8_t unused = 0;
+};
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0};  ///< From the picture's bottom left.
+    Color32 color;
+    Finish finish;
+};
+
+/// Triangles in main memory. Front faces wind clockwise, so cross(b - a, c - a) points out of the face.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    /// Adds another mesh, moved by `matrix`. A mirroring matrix keeps its faces outward.
+    void Append(const MeshData& other, const Mat4& matrix = Mat4(1));
+    /// Gives each vertex the area-weighted normal of the triangles that use it.
+    void RecalculateNormals();
+    Bounds Measure() const;
+};
+
+struct GpuMesh;
+
+/// Geometry that can be drawn. It reaches the graphics card when first drawn, so logic needs no display.
+class Mesh {
+public:
+    explicit Mesh(MeshData data = {});
+
+    const MeshData& Geometry() const { return data; }
+    const Bounds& LocalBounds() const { return bounds; }
+    void Set(MeshData geometry);
+    /// Goes up with every change.
+    std::uint32_t Revision() const { return revision; }
+
+    mutable std::shared_ptr<GpuMesh> gpu;  ///< The renderer's copy.
+
+private:
+    MeshData data;
+    Bounds bounds;
+    std::uint32_t revision = 1;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace Engine
