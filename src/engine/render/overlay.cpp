@@ -1,0 +1,45 @@
+#include "engine/render/overlay.h"
+
+#include <array>
+
+namespace Engine {
+
+void Overlay::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    clip.reset();
+}
+
+void Overlay::Add(const TexturePtr& texture, std::span<const OverlayVertex> corners,
+                  std::span<const std::uint32_t> triangles) {
+    if (triangles.empty()) return;
+    const std::uint32_t base = Begin(texture, corners, triangles.size());
+    for (const std::uint32_t index : triangles) indices.push_back(base + index);
+}
+
+void Overlay::AddFan(const TexturePtr& texture, std::span<const OverlayVertex> corners) {
+    if (corners.size() < 3) return;
+    const std::uint32_t base = Begin(texture, corners, (corners.size() - 2) * 3);
+    for (std::uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {base, base + i - 1, base + i});
+}
+
+void Overlay::AddRectangle(const TexturePtr& texture, Area area, Color color, Area uv) {
+    const auto corner = [&](Vec2 at) {
+        return OverlayVertex{area.origin + area.size * at, uv.origin + uv.size * at, Pack(color)};
+    };
+    AddFan(texture, std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
+std::uint32_t Overlay::Begin(const TexturePtr& texture, std::span<const OverlayVertex> corners,
+                             std::size_t indexCount) {
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
+        batches.push_back({texture, clip, static_cast<std::uint32_t>(indices.size()), 0});
+    }
+    batches.back().indexCount += static_cast<std::uint32_t>(indexCount);
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    return base;
+}
+
+}  // namespace Engine

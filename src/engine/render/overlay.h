@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+struct OverlayVertex {
+    Vec2 position{0};  ///< In screen units from the bottom left.
+    Vec2 uv{0};        ///< From the picture's bottom left.
+    Color32 color;     ///< Multiplies the texture.
+};
+
+/// The flat triangles that are blended over the finished scene, in the order in which they were added.
+class Overlay {
+public:
+    /// A run of `Indices()` that one draw covers.
+    struct Batch {
+        TexturePtr texture;  ///< None for plain colour.
+        std::optional<Area> clip;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    void Clear();
+    /// Cuts what is added from now on to `area`, in screen units.
+    void SetClip(std::optional<Area> area) { clip = area; }
+    const std::optional<Area>& Clip() const { return clip; }
+
+    /// Triangles of either winding; `triangles` counts from the first of `corners`.
+    void Add(const TexturePtr& texture, std::span<const OverlayVertex> corners,
+             std::span<const std::uint32_t> triangles);
+    /// A convex outline, such as the four corners of a turned rectangle.
+    void AddFan(const TexturePtr& texture, std::span<const OverlayVertex> corners);
+    void AddRectangle(const TexturePtr& texture, Area area, Color color, Area uv = {Vec2(0), Vec2(1)});
+
+    const std::vector<OverlayVertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    /// Stores `corners`, counts `indexCount` into the batch that fits, and returns the index of the first corner.
+    std::uint32_t Begin(const TexturePtr& texture, std::span<const OverlayVertex> corners, std::size_t indexCount);
+
+    std::vector<OverlayVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+    std::optional<Area> clip;
+};
+
+}  // namespace Engine

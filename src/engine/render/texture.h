@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/render/picture.h"
+
+namespace Engine {
+
+/// How a texture is read between and beyond its pixels.
+struct Sampling {
+    bool repeat = false;   ///< Tiles beyond 0 to 1 instead of stretching its border. Materials choose for themselves.
+    bool smooth = true;    ///< Blends neighbouring pixels.
+    bool mipmaps = false;  ///< Stays calm when shrunk; costly for a texture that keeps changing.
+};
+
+/// A block of pixels, from `min` up to but not including `max`.
+struct PixelRegion {
+    IVec2 min{0};
+    IVec2 max{0};
+
+    bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+};
+
+struct GpuTexture;
+
+/// A picture that can be drawn. It reaches the graphics card when first drawn, so logic needs no display.
+class Texture {
+public:
+    explicit Texture(Picture picture, Sampling sampling = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    IVec2 Size() const { return size; }
+    const Picture& Pixels() const { return picture; }
+    /// The pixels, to change any of them before the next frame is drawn.
+    Picture& Edit() { return Edit({IVec2(0), size}); }
+    /// The pixels, to change those of `region`, which alone are sent again.
+    Picture& Edit(PixelRegion region);
+    /// Replaces the pixels, and with them the size.
+    void Set(Picture replacement);
+    /// What has changed since the last call. For the renderer.
+    PixelRegion TakeChanges();
+
+    Sampling sampling;
+    std::shared_ptr<GpuTexture> gpu;  ///< The renderer's copy.
+
+protected:
+    explicit Texture(IVec2 size) : size(size) {}
+
+private:
+    IVec2 size;
+    Picture picture;
+    PixelRegion changed;
+};
+
+/// A texture that a camera draws into. It has no pixels in main memory, and is transparent until drawn.
+class RenderTexture : public Texture {
+public:
+    explicit RenderTexture(IVec2 size) : Texture(glm::max(size, 1)) {}
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+/// The baked picture of that name, such as "Market/t1001", with mipmaps. Every caller gets the same texture, so copy
+/// its `Pixels()` to paint on it. Throws when there is none.
+TexturePtr LoadTexture(std::string_view name);
+bool TextureExists(std::string_view name);
+
+}  // namespace Engine
