@@ -1,0 +1,45 @@
+#include "bake/recipe.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "bake/picture.h"
+
+namespace Bake {
+namespace {
+
+Outputs CheckJson(const std::string& source) {
+    [[maybe_unused]] const auto parsed = nlohmann::json::parse(source, nullptr, true, /*ignore_comments=*/true);
+    return {{".json", source}};
+}
+
+constexpr RecipeKind kKinds[] = {
+    {".svg", BakePicture},
+    {".sheet.svg", BakePictureSheet},
+    {".json", CheckJson},
+    {".txt",
+     [](const std::string& source) {
+         return Outputs{{".txt", source}};
+     }},
+    {".ttf",
+     [](const std::string& source) {
+         return Outputs{{".ttf", source}};
+     }},
+    {".otf",
+     [](const std::string& source) {
+         return Outputs{{".otf", source}};
+     }},
+};
+
+}  // namespace
+
+const RecipeKind& KindOf(std::string_view fileName) {
+    const RecipeKind* best = nullptr;
+    for (const RecipeKind& kind : kKinds) {
+        if (fileName.ends_with(kind.ending) && (!best || kind.ending.size() > best->ending.size())) best = &kind;
+    }
+    if (!best) throw std::runtime_error("no kind of recipe has this ending");
+    return *best;
+}
+
+}  // namespace Bake
