@@ -4,15 +4,19 @@
 
 namespace Engine {
 
+Mat3 NormalMatrix(const Mat4& matrix) {
+    const Mat3 axes(matrix);
+    const Mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+    return glm::determinant(axes) < 0 ? -cofactors : cofactors;
+}
+
 void MeshData::Append(const MeshData& other, const Mat4& matrix) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    const Mat3 axes(matrix);
-    const bool mirrored = glm::determinant(axes) < 0;
-    // The cofactors turn normals like the inverse transpose does, and survive a flattening scale.
-    const Mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+    const bool mirrored = glm::determinant(Mat3(matrix)) < 0;
+    const Mat3 normals = NormalMatrix(matrix);
     for (Vertex vertex : other.vertices) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
-        vertex.normal = Normalized(cofactors * vertex.normal) * (mirrored ? -1.0f : 1.0f);
+        vertex.normal = Normalized(normals * vertex.normal);
         vertices.push_back(vertex);
     }
     for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {

@@ -37,6 +37,9 @@ struct MeshData {
     Bounds Measure() const;
 };
 
+/// Turns normals as `matrix` turns their surface, though not to length 1. It survives a flattening or mirroring scale.
+Mat3 NormalMatrix(const Mat4& matrix);
+
 struct GpuMesh;
 
 /// Geometry that can be drawn. It reaches the graphics card when first drawn, so logic needs no display.

@@ -4,6 +4,11 @@
 
 namespace Engine {
 
+PixelRegion PixelRegion::Part(Area share) const {
+    const auto pixel = [this](Vec2 at) { return min + IVec2(glm::round(glm::clamp(at, 0.0f, 1.0f) * Vec2(Size()))); };
+    return {pixel(share.origin), pixel(share.End())};
+}
+
 Texture::Texture(Picture picture, Sampling sampling) : sampling(sampling), size(0) {
     Set(std::move(picture));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/math/geometry.h"
 #include "engine/render/picture.h"
 
 namespace Engine {
@@ -20,6 +21,9 @@ struct PixelRegion {
     IVec2 max{0};
 
     bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+    IVec2 Size() const { return glm::max(max - min, 0); }
+    /// The pixels under `share`, which runs from 0 to 1 across this region.
+    PixelRegion Part(Area share) const;
 };
 
 struct GpuTexture;

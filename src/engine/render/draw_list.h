@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/view.h"
+
+namespace Engine {
+
+struct Shadowing {
+    bool casts = false;
+    bool receives = true;
+};
+
+/// One mesh to draw. The mesh and the material stay alive until the view is drawn.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Mat4 matrix{1};
+    Bounds bounds;  ///< In the world.
+    float distance = 0;
+    bool receivesShadows = false;
+};
+
+/// Gathers what one view shows, leaving out what is beside it or lost in the fog.
+class DrawList {
+public:
+    DrawList(const View& view, const Environment& environment);
+
+    void Add(const Mesh& mesh, const Material& material, const Mat4& matrix = Mat4(1), Shadowing shadowing = {});
+    /// Puts everything in drawing order, once all has been added.
+    void Sort();
+
+    /// Nearest first, so that hidden pixels are never shaded.
+    std::span<const DrawItem> Opaque() const { return opaque; }
+    /// Farthest first.
+    std::span<const DrawItem> Blended() const { return blended; }
+    /// What throws a shadow into the view, whether it is in sight itself or not.
+    std::span<const DrawItem> Casters() const { return casters; }
+    /// The sun's view of the space that has shadows.
+    const View& SunView() const { return sunView; }
+
+private:
+    /// The space that something inside `bounds` can darken.
+    Bounds ShadowOf(const Bounds& bounds) const;
+    void KeepShadedReceivers(std::vector<DrawItem>& items) const;
+
+    Vec3 eye;
+    Frustum frustum;
+    float fogReach;
+    bool hasShadows;
+    View sunView;
+    Frustum sunFrustum;
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> blended;
+    std::vector<DrawItem> casters;
+};
+
+/// The side of the shadow map, in pixels.
+inline constexpr int kShadowMapSize = 1024;
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gl/handle.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+namespace Gl {
+class Surface;
+}
+
+/// A texture on the graphics card. Its colours are multiplied by their alpha, so that filtering leaves no fringes.
+struct GpuTexture {
+    Gl::Handle name{Gl::Handle::Kind::Texture};
+    IVec2 size{0};
+    bool hasMipmaps = false;
+    std::shared_ptr<Gl::Surface> surface;  ///< Where cameras draw for a render texture.
+};
+
+namespace Gl {
+
+/// Binds `texture` for the next draws, sending first what has changed.
+GpuTexture& Bind(Texture& texture, bool repeat);
+/// Sets how the bound texture is read.
+void SetSampling(Sampling sampling);
+
+}  // namespace Gl
+}  // namespace Engine

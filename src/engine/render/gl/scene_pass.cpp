@@ -1,0 +1,167 @@
+#include "engine/render/gl/scene_pass.h"
+
+#include <array>
+#include <string>
+
+#include "engine/render/gl/gpu_mesh.h"
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/render/gl/scene_shaders.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/gl/state.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// What a program does. A software rasteriser runs both sides of a branch, so these are decided when it is built.
+enum Feature : unsigned { kLit = 1, kShadowed = 2, kTextured = 4, kSky = 8, kStars = 16 };
+
+constexpr std::array<std::pair<Feature, const char*>, 4> kFeatureNames{
+    {{kLit, "LIT"}, {kShadowed, "SHADOWED"}, {kTextured, "TEXTURED"}, {kStars, "STARS"}}};
+
+/// A faint lamp over the camera's shoulder gives shape and shine to the side that the sun does not reach.
+const Vec3 kToFill{-0.55f, 0.55f, -0.6f};
+
+/// A software rasteriser starts on its pixels only when flushed. Doing so this often lets its threads work while the
+/// next vertices are prepared.
+constexpr int kTrianglesPerFlush = 7000;
+
+/// How far a pixel covers what is behind it, in the order of `Blend`.
+constexpr std::array<float, 3> kCover{2, 1, 0};
+
+/// What the vertex shader knows of one mesh. `Shaders::kMeshVertex` names the spare fourth components.
+struct ItemBlock {
+    Mat4 objectToWorld;
+    Vec4 normalX, normalY, normalZ;
+    Vec4 color, emission, mapping;
+};
+
+Vec4 Channels(Color color, float fourth = 0) {
+    return {color.r, color.g, color.b, fourth};
+}
+
+ItemBlock DescribeItem(const DrawItem& item) {
+    const Material& material = *item.material;
+    const Mat3 normals = NormalMatrix(item.matrix);
+    return {item.matrix,
+            {normals[0], material.gloss},
+            {normals[1], material.fog},
+            {normals[2], kCover[static_cast<std::size_t>(material.blend)]},
+            Channels(material.color, material.color.a),
+            Channels(material.emission),
+            {material.tiling, material.offset}};
+}
+
+unsigned FeaturesOf(const DrawItem& item) {
+    const Material& material = *item.material;
+    return (material.unlit ? 0u : kLit) | (item.receivesShadows ? kShadowed : 0u) | (material.texture ? kTextured : 0u);
+}
+
+void ApplyState(const Material& material) {
+    const bool opaque = material.blend == Blend::Opaque;
+    Switch(GL_BLEND, !opaque);
+    glDepthMask(opaque);
+    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    Switch(GL_CULL_FACE, !material.twoSided);
+    Switch(GL_POLYGON_OFFSET_FILL, material.decal);
+    if (material.texture) Bind(*material.texture, material.repeat);
+}
+
+void Begin(const SceneTarget& target) {
+    target.surface.Bind();
+    SetViewport(target.region);
+    SetScissor(target.region);
+    Switch(GL_SCISSOR_TEST, target.region.Size() != target.surface.Size());
+    glDepthMask(GL_TRUE);
+    SetClearColor(target.fill.value_or(kClear));
+    glClear(GL_DEPTH_BUFFER_BIT | (target.fill ? GL_COLOR_BUFFER_BIT : 0));
+    glEnable(GL_DEPTH_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glPolygonOffset(-1, -4);
+}
+
+}  // namespace
+
+void ScenePass::Draw(const View& view, const Environment& environment, const DrawList& list, const SceneTarget& target,
+                     FrameStatistics& statistics) {
+    glDepthFunc(GL_LEQUAL);
+    if (!list.Casters().empty()) {
+        if (!shadowMap) shadowMap.emplace();
+        shadowMap->Draw(list, statistics);
+    }
+    block = Describe(view, environment, list.SunView());
+    inUse = nullptr;
+    Begin(target);
+    DrawItems(list.Opaque(), statistics);
+    if (target.sky) DrawSky(environment.sky);
+    DrawItems(list.Blended(), statistics);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+ScenePass::PassBlock ScenePass::Describe(const View& view, const Environment& environment, const View& sunView) {
+    const Sky& sky = environment.sky;
+    // The sky is endlessly far away, so even an orthographic lens sees it in perspective.
+    const float spread = std::tan(Radians(view.lens.fieldOfView) / 2);
+    const float fogReach =
+        environment.fog ? std::min(environment.FogReach(), view.lens.farClip) : environment.FogReach();
+    return {view.WorldToClip(),
+            sunView.WorldToClip(),
+            {view.position, 1 / fogReach},
+            {-sunView.Forward(), environment.shadowStrength},
+            Channels(environment.sunColor, 2 * sunView.lens.orthographicSize / kShadowMapSize),
+            Channels(environment.ambientSky, 1.0f / kShadowMapSize),
+            Channels(environment.ambientGround),
+            Channels(sky.top, sky.stars),
+            Channels(sky.horizon),
+            Channels(environment.fog ? environment.fogColor : sky.bottom),
+            Channels(sky.glow),
+            {view.Right() * spread * view.aspect, 0},
+            {view.Up() * spread, 0},
+            {view.Forward(), 0},
+            {view.rotation * Normalized(kToFill), 0}};
+}
+
+const Program& ScenePass::Use(unsigned features) {
+    auto found = programs.find(features);
+    if (found == programs.end()) {
+        std::string common = std::string(Shaders::kScreen) + Shaders::kScene;
+        for (const auto& [feature, name] : kFeatureNames) {
+            if (features & feature) common.append("#define ").append(name).append("\n");
+        }
+        const bool sky = features & kSky;
+        found = programs
+                    .try_emplace(features, common, sky ? Shaders::kSkyVertex : Shaders::kMeshVertex,
+                                 sky ? Shaders::kSkyFragment : Shaders::kMeshFragment)
+                    .first;
+    }
+    if (inUse != &found->second) {
+        inUse = &found->second;
+        inUse->Use();
+        inUse->SetPass(block);
+    }
+    return *inUse;
+}
+
+void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& statistics) {
+    const Material* applied = nullptr;
+    int flushedAt = statistics.triangles;
+    for (const DrawItem& item : items) {
+        if (applied != item.material) ApplyState(*(applied = item.material));
+        SetWinding(item.matrix);
+        Use(FeaturesOf(item)).SetItem(DescribeItem(item));
+        statistics.triangles += Gl::Draw(*item.mesh);
+        ++statistics.draws;
+        if (software && statistics.triangles - flushedAt > kTrianglesPerFlush) {
+            flushedAt = statistics.triangles;
+            glFlush();
+        }
+    }
+}
+
+void ScenePass::DrawSky(const Sky& sky) {
+    ApplyState({.twoSided = true});
+    glDepthMask(GL_FALSE);
+    Use(kSky | (sky.stars > 0 ? kStars : 0u));
+    DrawScreen();
+}
+
+}  // namespace Engine::Gl

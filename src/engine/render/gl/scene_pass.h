@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/surface.h"
+
+namespace Engine::Gl {
+
+/// Where a view is drawn, and over what.
+struct SceneTarget {
+    const Surface& surface;
+    PixelRegion region;
+    std::optional<Color> fill;  ///< Without one, what is there stays.
+    bool sky = false;
+};
+
+/// Draws one view of the world: shadows, opaque meshes, the sky in the gaps they leave, then blended meshes.
+class ScenePass {
+public:
+    explicit ScenePass(const Session& session) : software(session.IsSoftware()) {}
+
+    void Draw(const View& view, const Environment& environment, const DrawList& list, const SceneTarget& target,
+              FrameStatistics& statistics);
+
+private:
+    /// What the shaders know of a view. `Shaders::kScene` names the spare fourth components.
+    struct PassBlock {
+        Mat4 worldToClip, worldToShadow;
+        Vec4 eye, toSun, sunColor, ambientSky, ambientGround;
+        Vec4 skyTop, skyHorizon, skyBottom, sunGlow;
+        Vec4 viewRight, viewUp, viewForward, toFill;
+    };
+
+    static PassBlock Describe(const View& view, const Environment& environment, const View& sunView);
+    /// Switches to the program with these features, building it the first time.
+    const Program& Use(unsigned features);
+    void DrawItems(std::span<const DrawItem> items, FrameStatistics& statistics);
+    void DrawSky(const Sky& sky);
+
+    bool software;
+    std::map<unsigned, Program> programs;
+    std::optional<ShadowMap> shadowMap;
+    PassBlock block{};
+    const Program* inUse = nullptr;
+};
+
+}  // namespace Engine::Gl

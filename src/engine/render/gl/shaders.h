@@ -1,0 +1,91 @@
+#pragma once
+
+// The sources of the programs that work on flat pictures.
+namespace Engine::Gl::Shaders {
+
+inline constexpr const char* kScreen = R"(
+#define ScreenCorner() vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0)
+)";
+
+inline constexpr const char* kPresentVertex = R"(
+out vec2 uv;
+void main() {
+    gl_Position = vec4(ScreenCorner(), 0.0, 1.0);
+    uv = gl_Position.xy * 0.5 + 0.5;
+})";
+
+inline constexpr const char* kCopy = R"(
+uniform sampler2D picture;
+in vec2 uv;
+out vec4 result;
+void main() { result = texture(picture, uv); })";
+
+/// Finds the edge that a pixel lies on, walks along it to both ends of its stair, and blends across it by as much as
+/// the true edge would have covered.
+inline constexpr const char* kEdgeFilter = R"(
+uniform sampler2D picture;
+uniform vec4 pass[1];  // The size of a pixel, and the longest walk in pixels.
+in vec2 uv;
+out vec4 result;
+
+vec4 At(int x, int y) {
+    return texelFetch(picture, clamp(ivec2(uv / pass[0].xy) + ivec2(x, y), ivec2(0), textureSize(picture, 0) - 1), 0);
+}
+float Size(vec4 difference) { return dot(difference, difference); }
+
+void main() {
+    vec4 here = At(0, 0), left = At(-1, 0), right = At(1, 0), below = At(0, -1), above = At(0, 1);
+    vec4 rising = At(1, 1) - At(-1, -1), falling = At(1, -1) - At(-1, 1);
+    bool level = Size(rising - falling + above - below) + Size(above + below - 2.0 * here) >=
+                 Size(rising + falling + right - left) + Size(left + right - 2.0 * here);
+    vec4 back = (level ? below : left) - here, ahead = (level ? above : right) - here;
+    bool isAhead = Size(ahead) > Size(back);
+    vec4 contrast = isAhead ? ahead : back;
+    float strength = Size(contrast);
+
+    vec2 along = pass[0].xy * (level ? vec2(1.0, 0.0) : vec2(0.0, 1.0));
+    vec2 onEdge = uv + (pass[0].xy - along) * (isAhead ? 0.5 : -0.5);
+    vec4 middle = here + contrast * 0.5;
+    vec2 walked = vec2(0.0), drift = vec2(0.0);
+    vec2 walking = vec2(strength > 0.008);
+    for (float reach = 1.0; reach < pass[0].z && walking.x + walking.y > 0.0; reach += max(1.0, floor(reach * 0.4))) {
+        vec2 found = vec2(dot(textureLod(picture, onEdge - along * reach, 0.0) - middle, contrast),
+                          dot(textureLod(picture, onEdge + along * reach, 0.0) - middle, contrast));
+        walked = mix(walked, vec2(reach - 0.5), walking);
+        drift = mix(drift, found, walking);
+        walking *= step(abs(found), vec2(strength * 0.25));
+    }
+    // Only the half of the stair whose end turns to the other colour is blended.
+    bool turns = (walked.x < walked.y ? drift.x : drift.y) > strength * 0.25;
+    float cover = turns ? 0.5 - min(walked.x, walked.y) / (walked.x + walked.y) : 0.0;
+    float corner = strength > 0.008 ? dot(left + right + below + above - 4.0 * here, contrast) / strength : 0.0;
+    result = here + contrast * max(cover, clamp(corner * 0.17 - 0.17, 0.0, 0.35));
+})";
+
+inline constexpr const char* kOverlayVertex = R"(
+uniform vec4 pass[1];  // The size of the screen in its units.
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 pictureAt;
+layout(location = 2) in vec4 color;
+out vec2 uv;
+out vec4 tint;
+void main() {
+    gl_Position = vec4(position / pass[0].xy * 2.0 - 1.0, 0.0, 1.0);
+    uv = pictureAt;
+    tint = vec4(color.rgb * color.a, color.a);
+})";
+
+inline constexpr const char* kOverlayFragment = R"(
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = tint;
+#ifdef TEXTURED
+    // Leaning to the larger mipmap keeps icons crisp.
+    result *= texture(picture, uv, -0.5);
+#endif
+})";
+
+}  // namespace Engine::Gl::Shaders

@@ -1,0 +1,75 @@
+#include "engine/render/gl/surface.h"
+
+#include "engine/render/gl/gpu_mesh.h"
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/render/gl/shaders.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr float kLongestStair = 20;  // Pixels.
+
+void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+void AttachPicture(GLuint texture) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+}  // namespace
+
+Surface::Surface(IVec2 size, Smoothing smoothing) : size(size), smoothing(smoothing) {
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    SetSampling({});
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+    AttachPicture(picture);
+
+    Bind();
+    const bool multisampled = smoothing == Smoothing::Multisample;
+    if (multisampled) {
+        AttachStorage(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
+    } else {
+        AttachPicture(picture);
+    }
+    AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? kSamples : 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Surface::BindPicture() const {
+    if (smoothing == Smoothing::Multisample) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pictureFramebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindTexture(GL_TEXTURE_2D, picture);
+}
+
+void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin) {
+    if (!program) {
+        const bool filtered = smoothing == Smoothing::EdgeFilter;
+        program.emplace(Shaders::kScreen, Shaders::kPresentVertex, filtered ? Shaders::kEdgeFilter : Shaders::kCopy);
+    }
+    for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+    surface.BindPicture();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(origin.x, origin.y, surface.Size().x, surface.Size().y);
+    program->Use();
+    program->SetPass(Vec4(1.0f / Vec2(surface.Size()), kLongestStair, 0));
+    DrawScreen();
+}
+
+void Presenter::Present(const Surface& surface, Texture& target) {
+    GpuTexture& gpu = Bind(target, false);
+    gpu.hasMipmaps = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
+    AttachPicture(gpu.name);
+    Present(surface, textureFramebuffer, IVec2(0));
+}
+
+}  // namespace Engine::Gl
