@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/data.h"
+#include "engine/core/scheduler.h"
+
+namespace Engine {
+
+class Binder;
+class Collider;
+class Object;
+struct Collision;
+
+/// One behaviour of an object. The engine calls the hooks below, in the order in which components were made.
+class Component : public Owner {
+public:
+    using Factory = std::unique_ptr<Component> (*)();
+
+    /// The object that carries this component.
+    Object& Self() const { return *object; }
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool on);
+    /// Enabled on an object that is shown.
+    bool IsLive() const { return live; }
+    /// Takes the component off its object at the end of the frame.
+    void Remove();
+
+    /// Runs a routine's first stretch now. It ends with the component, or when the object is hidden.
+    Task Start(Routine routine);
+    void StopRoutines() const { Scheduler::StopRoutines(this); }
+    /// Calls back after scaled seconds, even if the object is hidden by then.
+    Task After(float seconds, std::function<void()> call) const {
+        return Scheduler::After(this, seconds, std::move(call));
+    }
+    template <class Derived>
+    Task After(float seconds, void (Derived::*method)()) {
+        return After(seconds, BindTo(static_cast<Derived*>(this), method));
+    }
+    void CancelDelayedCalls() const { Scheduler::CancelDelayedCalls(this); }
+
+    std::string Describe() const override;
+    bool IsHeld() const override;
+
+    /// Declares the settings: values come from the template, objects are found by the setting's name.
+    virtual void Bind(Binder& /*settings*/) {}
+    /// On a clone, after `Bind`: takes over what has changed in `original`, of the same type, since it was made.
+    virtual void CopyFrom(const Component& /*original*/) {}
+
+    /// Once, when the object is first shown. Its whole tree stands and every setting is in place.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before the component's first `OnFrame`.
+    virtual void OnFirstFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnDisable() {}
+    /// Only if `OnCreate` has run.
+    virtual void OnDestroy() {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+private:
+    friend class World;
+
+    Object* object = nullptr;
+    Factory factory = nullptr;  ///< With `source`, makes this component again on a clone.
+    Data source;
+    bool enabled = true;
+    bool ready = false;  ///< Its settings are in place.
+    bool created = false;
+    bool live = false;
+    bool started = false;
+    bool removed = false;
+    bool hasRoutines = false;
+};
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+    return std::make_unique<T>();
+}
+
+/// The full name of a type, namespaces included.
+std::string TypeName(const std::type_info& type);
+
+}  // namespace Engine

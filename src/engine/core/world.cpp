@@ -1,0 +1,149 @@
+#include "engine/core/world.h"
+
+#include "engine/core/time.h"
+
+namespace Engine {
+
+World& World::Get() {
+    // Never freed: at exit, components would outlive the libraries that they hold parts of.
+    static auto* const world = new World;
+    return *world;
+}
+
+void World::Refresh(Object& object) {
+    const bool active = object.activeSelf && !object.dead && (!object.parent || object.parent->activeInTree);
+    if (active == object.activeInTree) return;
+
+    // Every flag is right before any hook runs, because a hook may look at, show or hide the rest of the tree.
+    const std::vector<Object*> subtree = object.Subtree();
+    for (Object* member : subtree) {
+        member->activeInTree = member == &object ? active : member->activeSelf && member->parent->activeInTree;
+    }
+    for (const Object* member : subtree) {
+        for (std::size_t i = 0; i < member->components.size(); ++i) Refresh(*member->components[i]);
+    }
+}
+
+void World::Refresh(Component& component) {
+    if (!component.ready) return;
+    const auto shown = [&] { return component.object->activeInTree && !component.removed; };
+
+    if (shown() && !component.created) {
+        component.created = true;
+        Attempt(&component, [&] { component.OnCreate(); });
+    }
+    if (!shown() && std::exchange(component.hasRoutines, false)) component.StopRoutines();
+
+    const bool live = shown() && component.enabled;
+    if (live == component.live) return;
+    component.live = live;
+    Attempt(&component, [&] { live ? component.OnEnable() : component.OnDisable(); });
+}
+
+void World::RunFirstFrames() {
+    // What a first frame creates gets its own first frame in the same pass.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (!component.live || component.started || component.IsHeld()) continue;
+        component.started = true;
+        Attempt(&component, [&] { component.OnFirstFrame(); });
+    }
+}
+
+void World::Run(void (Component::*hook)()) {
+    const bool held = Time::IsHeld();
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        Component& component = *components[i];
+        if (!component.live || !component.started || (held && component.IsHeld())) continue;
+        Attempt(&component, [&] { (component.*hook)(); });
+    }
+}
+
+void World::NotifyAll(const std::function<void(Component&)>& call) {
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        Component& component = *components[i];
+        if (component.created && component.object->activeInTree) Attempt(&component, [&] { call(component); });
+    }
+}
+
+void World::Notify(Object& object, const std::function<void(Component&)>& call) {
+    for (std::size_t i = 0, count = object.components.size(); i < count; ++i) {
+        Component& component = *object.components[i];
+        if (component.created && !component.removed) Attempt(&component, [&] { call(component); });
+    }
+}
+
+void World::QueueDestruction(Object& object) {
+    if (!std::exchange(object.doomed, true)) destructions.emplace_back(object);
+}
+
+void World::RunDestructions() {
+    if (destructions.empty() && removals.empty()) return;
+    // Last words may ask for further destructions, and may still look at whatever else is going.
+    while (!destructions.empty() || !removals.empty()) {
+        for (const auto& component : std::exchange(removals, {})) {
+            if (component) End(*component);
+        }
+        for (const auto& object : std::exchange(destructions, {})) {
+            if (object) End(*object);
+        }
+    }
+    Sweep();
+}
+
+void World::DestroyScene() {
+    for (Object* root : roots) {
+        if (!root->kept) QueueDestruction(*root);
+    }
+    RunDestructions();
+}
+
+void World::DestroyEverything() {
+    for (Object* root : roots) root->kept = false;
+    DestroyScene();
+}
+
+void World::End(Component& component) {
+    if (std::exchange(component.removed, true)) return;
+    Refresh(component);
+    if (component.created) Attempt(&component, [&] { component.OnDestroy(); });
+}
+
+void World::End(Object& object) {
+    if (std::exchange(object.dead, true)) return;
+    Refresh(object);
+    for (std::size_t i = 0; i < object.components.size(); ++i) End(*object.components[i]);
+    for (Object* child : std::vector(object.children)) End(*child);
+}
+
+void World::Sweep() {
+    // A hook may have put something below an object that was already on its way out.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (const Object* parent = objects[i]->parent; parent && parent->dead) End(*objects[i]);
+    }
+    const auto isDead = [](const auto& object) { return object->dead; };
+    std::erase_if(components, [](const Component* c) { return c->removed || c->object->dead; });
+    std::erase_if(roots, isDead);
+    for (const auto& object : objects) std::erase_if(object->children, isDead);
+    for (const auto& object : objects) {
+        std::erase_if(object->components, [&](const auto& c) { return c->removed || object->dead; });
+    }
+    std::erase_if(objects, isDead);
+}
+
+Object* World::FindAmong(const std::vector<Object*>& tops, std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    std::vector<Object*> queue = tops;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        Object* object = queue[i];
+        if (object->name == name) {
+            Object* found = slash == std::string_view::npos ? object : object->Find(path.substr(slash + 1));
+            if (found) return found;
+        }
+        queue.insert(queue.end(), object->children.begin(), object->children.end());
+    }
+    return nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace Engine {
+
+/// Owns every object and takes its components through their life. Only the engine's core and frame loop talk to it.
+class World {
+public:
+    static World& Get();
+
+    // Making things.
+    void Build(const std::function<void()>& make);
+    Object& Create(std::string name, Object* parent, Data source = {});
+    Component& Attach(Object& object, Component::Factory factory, Data source);
+    void Bind(Component& component);
+    void DeferLink(std::function<void()> link) { links.push_back(std::move(link)); }
+    Object& Clone(const Object& original, Object* parent);
+
+    // Calls the hooks that a change of showing or enabling has made due.
+    void Refresh(Object& object);
+    void Refresh(Component& component);
+
+    // The frame.
+    void RunFirstFrames();
+    /// Calls a hook on every live component that has had its first frame.
+    void Run(void (Component::*hook)());
+    /// Calls every component of every shown object.
+    void NotifyAll(const std::function<void(Component&)>& call);
+    static void Notify(Object& object, const std::function<void(Component&)>& call);
+
+    // Ending things.
+    void QueueDestruction(Object& object);
+    void QueueRemoval(Component& component) { removals.emplace_back(component); }
+    void RunDestructions();
+    void DestroyScene();
+    void DestroyEverything();
+
+    /// The least deep object with that name or path among `tops` and below them.
+    static Object* FindAmong(const std::vector<Object*>& tops, std::string_view path);
+
+    std::vector<Object*> roots;
+    std::vector<Component*> components;  ///< In the order of creation.
+
+private:
+    void ResolveLinks();
+    void Abandon();
+    Object& CopyTree(const Object& original, Object* parent, std::vector<std::pair<Component*, Component*>>& copies);
+    void End(Component& component);
+    void End(Object& object);
+    void Sweep();
+
+    std::vector<std::unique_ptr<Object>> objects;
+    std::vector<Ref<Object>> destructions;
+    std::vector<Ref<Component>> removals;
+
+    // The build in progress.
+    int buildDepth = 0;
+    std::vector<Object*> newObjects;
+    std::vector<Component*> newComponents;
+    std::vector<std::function<void()>> links;
+};
+
+}  // namespace Engine

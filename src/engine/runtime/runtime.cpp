@@ -1,0 +1,62 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/storage/preferences.h"
+
+namespace Engine::Runtime {
+namespace {
+
+bool applicationPaused = false;
+
+}  // namespace
+
+void Start() {}
+
+bool Step(float realSeconds) {
+    if (applicationPaused) return false;
+    World& world = World::Get();
+
+    Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
+    Scheduler::RunPosted();
+
+    world.RunFirstFrames();
+
+    while (Time::NextPhysicsStep()) {
+        world.Run(&Component::OnPhysicsStep);
+    }
+
+    world.Run(&Component::OnFrame);
+
+    Scheduler::Advance();
+
+    world.Run(&Component::OnLateFrame);
+
+    world.RunDestructions();
+    const bool sceneLoaded = Scenes::RunRequestedLoad();
+
+    Preferences::Save();
+    return sceneLoaded;
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(applicationPaused, paused) == paused) return;
+    if (paused) Input::ReleaseAll();
+    World::Get().NotifyAll([paused](Component& component) { component.OnPause(paused); });
+    Preferences::Save();
+}
+
+bool IsPaused() {
+    return applicationPaused;
+}
+
+void Quit() {
+    World::Get().NotifyAll([](Component& component) { component.OnQuit(); });
+    World::Get().DestroyEverything();
+    Preferences::Save();
+}
+
+}  // namespace Engine::Runtime

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The key-value store of the player's progress. The changes of one frame reach the disk together, at its end.
+/// A value of the wrong type reads as the default, and keys that the game does not know are kept.
+namespace Engine::Preferences {
+
+/// Reads the store from `file` and saves to it from now on. Until then it lives in memory only.
+void Open(const std::filesystem::path& file);
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+/// A stored index that is safe to use on a list of `count` entries: 0 if it lies outside.
+int GetIndex(std::string_view key, std::size_t count);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+/// Adds to a stored integer without overflowing, and answers the sum.
+int AddInt(std::string_view key, int amount, int fallback = 0);
+void DeleteKey(std::string_view key);
+
+/// Writes what has changed. The frame loop calls this; rules need not. Answers false if the disk refused.
+bool Save();
+
+}  // namespace Engine::Preferences
