@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
@@ -35,16 +33,13 @@ struct Environment {
 
     /// The distance at which fog hides everything: 212 at density 0.02, 75 at 0.16, and endless without fog.
     float FogReach() const;
-    /// Takes over the fields that `data` gives.
-    void Read(const Data& data);
 
     /// The scene's own, to read or change. Every scene starts with the defaults.
     static Environment& Current();
 };
 
-/// The sky in the file of that name.
-Sky LoadSky(std::string_view name);
-/// A sky from a template: the name of a file, or its fields.
-Sky ReadSky(const Data& data);
+/// Both take fields or the name of a file that has them, and leave what is not given as it is.
+void Read(const Data& data, Sky& sky);
+void Read(const Data& data, Environment& environment);
 
 }  // namespace Engine

@@ -26,6 +26,7 @@ struct PixelRegion {
     PixelRegion Part(Area share) const;
 };
 
+class Data;
 struct GpuTexture;
 
 /// A picture that can be drawn. It reaches the graphics card when first drawn, so logic needs no display.
@@ -71,5 +72,7 @@ using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 /// its `Pixels()` to paint on it. Throws when there is none.
 TexturePtr LoadTexture(std::string_view name);
 bool TextureExists(std::string_view name);
+/// Lets a setting name a picture. An empty name means none.
+void Read(const Data& data, TexturePtr& texture);
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/components.h"
 #include "engine/storage/preferences.h"
 
 namespace Engine::Runtime {
@@ -13,7 +14,9 @@ bool applicationPaused = false;
 
 }  // namespace
 
-void Start() {}
+void Start() {
+    RegisterRenderComponents();
+}
 
 bool Step(float realSeconds) {
     if (applicationPaused) return false;

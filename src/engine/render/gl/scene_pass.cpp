@@ -67,7 +67,7 @@ void ApplyState(const Material& material) {
 }
 
 void Begin(const SceneTarget& target) {
-    target.surface.Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.surface.Framebuffer());
     SetViewport(target.region);
     SetScissor(target.region);
     Switch(GL_SCISSOR_TEST, target.region.Size() != target.surface.Size());

@@ -22,27 +22,27 @@ void AttachPicture(GLuint texture) {
 
 }  // namespace
 
-Surface::Surface(IVec2 size, Smoothing smoothing) : size(size), smoothing(smoothing) {
+Surface::Surface(IVec2 size, bool multisampled) : size(size), multisampled(multisampled) {
     glBindTexture(GL_TEXTURE_2D, picture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     SetSampling({});
     glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
     AttachPicture(picture);
 
-    Bind();
-    const bool multisampled = smoothing == Smoothing::Multisample;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (multisampled) {
         AttachStorage(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
     } else {
         AttachPicture(picture);
     }
     AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? kSamples : 0);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Surface::BindPicture() const {
-    if (smoothing == Smoothing::Multisample) {
+    if (multisampled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pictureFramebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -52,8 +52,8 @@ void Surface::BindPicture() const {
 
 void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin) {
     if (!program) {
-        const bool filtered = smoothing == Smoothing::EdgeFilter;
-        program.emplace(Shaders::kScreen, Shaders::kPresentVertex, filtered ? Shaders::kEdgeFilter : Shaders::kCopy);
+        program.emplace(Shaders::kScreen, Shaders::kPresentVertex,
+                        multisampled ? Shaders::kCopy : Shaders::kEdgeFilter);
     }
     for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
     surface.BindPicture();

@@ -7,25 +7,19 @@
 
 namespace Engine::Gl {
 
-/// How the stairs are taken out of edges.
-enum class Smoothing {
-    Multisample,  ///< The best, and nearly free on a graphics card.
-    EdgeFilter,   ///< One pass over the finished picture, for drawing in software.
-};
-
 /// Colour and depth for cameras to draw into.
 class Surface {
 public:
-    Surface(IVec2 size, Smoothing smoothing);
+    Surface(IVec2 size, bool multisampled);
 
     IVec2 Size() const { return size; }
-    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+    GLuint Framebuffer() const { return framebuffer; }
     /// Binds what has been drawn as a texture.
     void BindPicture() const;
 
 private:
     IVec2 size;
-    Smoothing smoothing;
+    bool multisampled;
     Handle picture{Handle::Kind::Texture};
     Handle pictureFramebuffer{Handle::Kind::Framebuffer};
     Handle samples{Handle::Kind::Renderbuffer};
@@ -33,16 +27,16 @@ private:
     Handle framebuffer{Handle::Kind::Framebuffer};
 };
 
-/// Copies finished surfaces to where they are shown, with smooth edges.
+/// Copies finished surfaces to where they are shown, filtering the edges of those that are not multisampled.
 class Presenter {
 public:
-    explicit Presenter(Smoothing smoothing) : smoothing(smoothing) {}
+    explicit Presenter(bool multisampled) : multisampled(multisampled) {}
 
     void Present(const Surface& surface, GLuint framebuffer, IVec2 origin);
     void Present(const Surface& surface, Texture& target);
 
 private:
-    Smoothing smoothing;
+    bool multisampled;
     std::optional<Program> program;
     Handle textureFramebuffer{Handle::Kind::Framebuffer};
 };

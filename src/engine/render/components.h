@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Gives templates the keys "material", "shadows", "blobShadow", "batch", "camera" and "environment".
+void RegisterRenderComponents();
+
+}  // namespace Engine

@@ -1,0 +1,121 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl/gpu_texture.h"
+#include "engine/render/gl/overlay_pass.h"
+#include "engine/render/gl/scene_pass.h"
+#include "engine/render/gl/state.h"
+
+namespace Engine {
+namespace {
+
+constexpr GLuint kWindowFramebuffer = 0;
+constexpr Color kBarColor = Color::Hex(0x1c2248);
+
+std::optional<Color> FillOf(const Camera& camera) {
+    if (camera.backdrop == Backdrop::Color) return camera.background;
+    if (camera.backdrop == Backdrop::Transparent) return kClear;
+    return std::nullopt;
+}
+
+void ClearToBarColor(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    Gl::SetClearColor(kBarColor);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Renderer::State {
+    explicit State(Smoothing smoothing)
+        : multisampled(smoothing == Smoothing::Automatic ? !session.IsSoftware()
+                                                         : smoothing == Smoothing::Multisample) {}
+
+    void DrawCamera(Camera& camera, const Gl::Surface& surface);
+    void DrawToTexture(Camera& camera);
+    void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport);
+
+    Gl::Session session;
+    bool multisampled;
+    Gl::ScenePass scenePass{session};
+    Gl::OverlayPass overlayPass;
+    Gl::Presenter presenter{multisampled};
+    std::optional<Gl::Surface> screen;
+    std::vector<Drawable*> drawables;
+    FrameStatistics statistics;
+};
+
+void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface) {
+    const View view = camera.CurrentView();
+    const Environment& environment = Environment::Current();
+    DrawList list(view, environment);
+    for (Drawable* drawable : drawables) {
+        if (!drawable->IsLive() || !camera.Sees(drawable->Self().layer)) continue;
+        Attempt(drawable, [&] { drawable->Submit(view, list); });
+    }
+    list.Sort();
+    const PixelRegion region = PixelRegion{IVec2(0), surface.Size()}.Part(camera.viewport);
+    scenePass.Draw(view, environment, list, {surface, region, FillOf(camera), camera.backdrop == Backdrop::Sky},
+                   statistics);
+    if (camera.renderOnce) camera.SetEnabled(false);
+}
+
+void Renderer::State::DrawToTexture(Camera& camera) {
+    std::shared_ptr<Gl::Surface>& surface = Gl::Bind(*camera.target, false).surface;
+    if (!surface) surface = std::make_shared<Gl::Surface>(camera.target->Size(), multisampled);
+    DrawCamera(camera, *surface);
+    presenter.Present(*surface, *camera.target);
+}
+
+void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport) {
+    if (!cameras.empty()) {
+        if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled);
+        ClearToBarColor(screen->Framebuffer());
+        for (Camera* camera : cameras) DrawCamera(*camera, *screen);
+    }
+    ClearToBarColor(kWindowFramebuffer);
+    if (!cameras.empty()) presenter.Present(*screen, kWindowFramebuffer, viewport.min);
+}
+
+Renderer::Renderer(Smoothing smoothing) : state(std::make_unique<State>(smoothing)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(const Overlay& overlay) {
+    state->statistics = {};
+    state->drawables = FindComponents<Drawable>();
+    std::vector<Camera*> onScreen;
+    for (Camera* camera : Camera::InDrawingOrder()) {
+        if (camera->target) {
+            state->DrawToTexture(*camera);
+        } else {
+            onScreen.push_back(camera);
+        }
+    }
+    const auto [origin, size] = Screen::Viewport();
+    const PixelRegion viewport{origin, origin + size};
+    state->DrawToWindow(onScreen, viewport);
+    state->overlayPass.Draw(overlay, Screen::Size(), viewport, state->statistics);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+Picture Renderer::ReadPixels() const {
+    Picture picture(Screen::WindowPixels());
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
+    glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+const FrameStatistics& Renderer::Statistics() const {
+    return state->statistics;
+}
+
+}  // namespace Engine
