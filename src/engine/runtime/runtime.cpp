@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/components.h"
+#include "engine/shapes/shapes.h"
 #include "engine/storage/preferences.h"
 
 namespace Engine::Runtime {
@@ -16,6 +17,7 @@ bool applicationPaused = false;
 
 void Start() {
     RegisterRenderComponents();
+    RegisterShapeComponents();
 }
 
 bool Step(float realSeconds) {

@@ -1,0 +1,176 @@
+#include "engine/shapes/shapes.h"
+
+#include <unordered_map>
+
+#include "engine/core/application.h"
+#include "engine/core/binder.h"
+#include "engine/core/template.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/shapes/shape_kinds.h"
+
+namespace Engine {
+namespace {
+
+using namespace Shapes;
+
+constexpr int kDeepestNesting = 32;
+
+/// What a group hands down to the shapes in it.
+struct Style {
+    Color color = kWhite;
+    Finish finish;
+    bool tint = true;
+    float detail = 1;
+    int depth = 0;
+};
+
+MeshData BuildList(const Data& shapes, const Style& style);
+
+MeshData BuildBody(Entry& entry, const Style& style) {
+    if (const Data group = entry["shapes"]) return BuildList(group, style);
+    if (const Data use = entry["use"]) {
+        const auto name = use.As<std::string>();
+        if (style.depth > kDeepestNesting) use.Fail("the file uses itself");
+        if (!AssetExists(name + ".json")) use.Fail("no file is named \"" + name + "\"");
+        return BuildList(LoadData(name, entry["with"])["shapes"], style);
+    }
+    MeshData mesh = BuildKind(entry, style.detail);
+    Finish finish = style.finish;
+    if (!style.tint) finish.tint = 0;
+    Paint(mesh, style.color, finish);
+    return mesh;
+}
+
+void ApplyUv(Entry& entry, MeshData& mesh) {
+    if (const Data project = entry["project"]) {
+        const auto from = project.Choice<Vec3>({{"x", kRight},
+                                                {"-x", -kRight},
+                                                {"y", kUp},
+                                                {"-y", -kUp},
+                                                {"z", kForward},
+                                                {"-z", -kForward},
+                                                {"box", kZero}});
+        from == kZero ? ProjectUvOnSides(mesh) : ProjectUv(mesh, from);
+    }
+    const Vec4 region = entry.Get("uv", Vec4(0, 0, 1, 1));
+    MapUv(mesh, {{region.x, region.y}, {region.z, region.w}});
+}
+
+void ApplyTapers(Entry& entry, MeshData& mesh) {
+    const Vec2 taper = entry.Get("taper", Vec2(1)), shear = entry.Get("shear", Vec2(0));
+    if (taper != Vec2(1) || shear != Vec2(0)) Taper(mesh, Axis::Y, {taper.x, 1, taper.y}, {shear.x, 0, shear.y});
+    const Vec2 nose = entry.Get("nose", Vec2(1)), shift = entry.Get("noseShift", Vec2(0));
+    if (nose != Vec2(1) || shift != Vec2(0)) Taper(mesh, Axis::Z, {nose, 1}, {shift, 0});
+}
+
+void ApplyGradient(Entry& entry, MeshData& mesh) {
+    const auto top = entry.Get<std::optional<Color>>("gradient", {});
+    const float shade = entry.Get("shade", 0.0f);
+    if (!top && shade == 0) return;
+    const Bounds bounds = mesh.Measure();
+    for (Vertex& vertex : mesh.vertices) {
+        const float height = InverseLerp(bounds.min.y, bounds.max.y, vertex.position.y);
+        Color color = Unpack(vertex.color);
+        if (top) color = Lerp(color, *top, height);
+        vertex.color = Pack((color * (1 - shade * (1 - height))).WithAlpha(color.a));
+    }
+}
+
+/// Where the copies of a shape go, once it has its own scale and rotation.
+std::vector<Mat4> Placements(Entry& entry) {
+    std::vector<Mat4> placements;
+    const Data repeat = entry["repeat"];
+    repeat.AllowOnly({"count", "step", "turn"});
+    for (const Vec3 place : entry.Get("at", std::vector{entry.Get("position", kZero)})) {
+        for (int i = 0; i < repeat.Get("count", 1); ++i) {
+            const auto n = static_cast<float>(i);
+            placements.push_back(
+                Compose(place + repeat.Get("step", kZero) * n, FromEuler(repeat.Get("turn", kZero) * n), kOne));
+        }
+    }
+    const auto addCopies = [&](const Mat4& change, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) placements.push_back(change * placements[i]);
+    };
+
+    const std::size_t inLine = placements.size();
+    const Vec3 ringAxis = Mat3(1)[static_cast<int>(entry.Get("ringAxis", Axis::Y))];
+    for (int i = 1, count = entry.Get("ring", 1); i < count; ++i) {
+        addCopies(Compose(kZero, AngleAxis(360 * static_cast<float>(i) / static_cast<float>(count), ringAxis), kOne),
+                  inLine);
+    }
+    for (const char axis : entry.Get("mirror", std::string())) {
+        if (axis < 'x' || axis > 'z') entry["mirror"].Fail("expected letters out of \"xyz\"");
+        Mat4 flip(1);
+        flip[axis - 'x'] *= -1;
+        addCopies(flip, placements.size());
+    }
+    return placements;
+}
+
+void AddShape(MeshData& merged, Entry entry, Style style) {
+    style.color = entry.Get("color", style.color);
+    style.finish = entry.Get("finish", style.finish);
+    style.tint = entry.Get("tint", style.tint);
+    style.detail *= entry.Get("detail", 1.0f);
+    ++style.depth;
+
+    MeshData body = BuildBody(entry, style);
+    ApplyUv(entry, body);
+    ApplyTapers(entry, body);
+    if (entry.Get("flat", false)) ShadeFlat(body);
+    MeshData turned;
+    turned.Append(body, Compose(kZero, FromEuler(entry.Get("rotation", kZero)), entry.Get("scale", kOne)));
+    ApplyGradient(entry, turned);
+    for (const Mat4& placement : Placements(entry)) merged.Append(turned, placement);
+    entry.Finish();
+}
+
+MeshData BuildList(const Data& shapes, const Style& style) {
+    if (!shapes.IsList()) shapes.Fail("expected a list of shapes");
+    MeshData merged;
+    for (const Data& item : shapes.Items()) {
+        if (!item) continue;
+        Entry entry(item);
+        if (entry.Get("active", true)) AddShape(merged, entry, style);
+    }
+    return merged;
+}
+
+/// Gives its object's renderer the mesh of a shape list.
+class ShapeList : public Component {
+public:
+    void Bind(Binder& settings) override { Self().GetOrAdd<MeshRenderer>().mesh = ShapesMesh(settings.TakeAll()); }
+};
+
+}  // namespace
+
+MeshData BuildShapes(const Data& shapes) {
+    return BuildList(shapes, {});
+}
+
+MeshPtr ShapesMesh(const Data& shapes) {
+    // Identity spares a template's later copies even the work of spelling their data out.
+    static std::unordered_map<const void*, std::pair<Data, MeshPtr>> byIdentity;
+    static std::unordered_map<std::string, MeshPtr> byText;
+    if (const auto known = byIdentity.find(shapes.Identity()); known != byIdentity.end()) return known->second.second;
+    MeshPtr& mesh = byText[shapes.Dump()];
+    if (!mesh) mesh = std::make_shared<Mesh>(BuildShapes(shapes));
+    byIdentity.try_emplace(shapes.Identity(), shapes, mesh);
+    return mesh;
+}
+
+void Read(const Data& data, Finish& finish) {
+    finish = data.Choice<Finish>({{"matte", {.gloss = 8}},
+                                  {"satin", {}},
+                                  {"gloss", {.gloss = 160}},
+                                  {"metal", {.gloss = 225}},
+                                  {"glass", {.gloss = 255, .glow = 50}},
+                                  {"bright", {.gloss = 110, .glow = 110}},
+                                  {"glow", {.gloss = 0, .glow = 255}}});
+}
+
+void RegisterShapeComponents() {
+    RegisterComponent<ShapeList>("shapes");
+}
+
+}  // namespace Engine
