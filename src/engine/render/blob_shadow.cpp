@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr Color kShade = Color::Hex(0x141c58);
+constexpr Color kShade = Color::Hex(0x082468);
 constexpr float kLift = 0.015f;
 constexpr float kHalfFadedHeight = 3;
 

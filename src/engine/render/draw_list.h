@@ -60,6 +60,6 @@ private:
 };
 
 /// The side of the shadow map, in pixels.
-inline constexpr int kShadowMapSize = 1024;
+inline constexpr int kShadowMapSize = 1536;
 
 }  // namespace Engine

@@ -119,10 +119,10 @@ vec3 Light(vec3 albedo, vec3 sight) {
     float toEye = -dot(normal, sight);
     vec3 mirrored = sight + normal * (2.0 * toEye);
     float rim = 1.0 - clamp(toEye, 0.0, 1.0);
-    float sheen = (0.5 * rim * rim * rim + 0.07) * clamp(mirrored.y * 1.5 + 0.6, 0.0, 1.0);
+    float sheen = (0.5 * rim * rim * rim + 0.05) * clamp(mirrored.y * 1.5 + 0.6, 0.0, 1.0);
     vec2 aligned = max(vec2(dot(mirrored, toSun), dot(mirrored, toFill)), 0.0);
     float highlight = dot(aligned / (48.0 - 47.0 * aligned), vec2(sun, 0.5 - 0.5 * sun));
-    return mix(color, skyHorizon, sheen * facing.w) + vec3(1.0, 0.96, 0.86) * (highlight * facing.w);
+    return mix(color, skyHorizon * 0.7 + albedo * 0.5, sheen * facing.w) + vec3(1.0, 0.96, 0.86) * (highlight * facing.w);
 }
 
 void main() {

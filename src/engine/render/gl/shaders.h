@@ -84,7 +84,7 @@ void main() {
     result = tint;
 #ifdef TEXTURED
     // Leaning to the larger mipmap keeps icons crisp.
-    result *= texture(picture, uv, -0.5);
+    result *= texture(picture, uv, -0.7);
 #endif
 })";
 
