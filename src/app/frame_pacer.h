@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+namespace App {
+
+/// Holds frames to the target rate whatever the display does, because some rules count frames.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and answers the seconds since the last one.
+    float Wait(int framesPerSecond);
+    /// Forgets the time that has gone by, as after a pause.
+    void Restart() { last = due = Clock::now(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
+};
+
+}  // namespace App

@@ -1,0 +1,41 @@
+#include "app/game.h"
+
+#include "app/scene_list.h"
+#include "app/wiring.h"
+#include "engine/core/application.h"
+#include "engine/core/screen.h"
+#include "engine/prelude.h"
+#include "engine/runtime/runtime.h"
+#include "engine/storage/preferences.h"
+
+namespace App {
+
+Game::Game(const Options& options) : lock(options.dataFolder) {
+    Application() = {.identifier = "com.vorlan.jandor",
+                     .version = JANDOR_VERSION,
+                     .dataFolder = options.dataFolder,
+                     .isEditor = options.editor};
+    Screen::SetWindow(options.size, Screen::Dpi());
+    Random::Seed(options.seed);
+    Preferences::Open(options.dataFolder / "preferences.json");
+
+    Runtime::Start();
+    Wire();
+    Scenes::SetList(SceneList());
+    Scenes::Load(0);
+}
+
+Game::~Game() {
+    Runtime::Quit();
+}
+
+void Game::Step(float realSeconds) {
+    if (Runtime::Step(realSeconds)) Runtime::Step(0);
+}
+
+void Game::Draw(Renderer& renderer) {
+    overlay.Clear();
+    renderer.DrawFrame(overlay);
+}
+
+}  // namespace App

@@ -1,0 +1,31 @@
+#include "app/scene_list.h"
+
+#include "engine/prelude.h"
+
+namespace App {
+
+std::vector<SceneEntry> SceneList() {
+    return {
+        {"Loading", [] { Scenes::Load("JandorScene"); }},  // 0
+
+        {"JandorScene", [] {}},  // 1
+
+        {"Market", [] {}},  // 2
+
+        {"ItemCollection", [] {}},  // 3
+
+        {"TankBrawl", [] {}},  // 4
+
+        {"CarEvMiniGame", [] {}},  // 5
+
+        {"CarAttack", [] {}},  // 6
+
+        {"ScribbleClimb", [] {}},  // 7
+
+        {"Level1", [] {}},  // 8
+
+        {"Restore_Jandor", [] {}},  // 9
+    };
+}
+
+}  // namespace App

@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace App {
+
+void Wire() {}
+
+}  // namespace App

@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bench/measurement.h"
+
+namespace {
+
+using Bench::Measurement;
+
+std::optional<Measurement> BestOf(const Bench::Case& benchCase, int runs) {
+    std::optional<Measurement> best = Bench::Measure(benchCase);
+    for (int run = 1; best && run < runs; ++run) {
+        const std::optional<Measurement> next = Bench::Measure(benchCase);
+        if (!next) return std::nullopt;
+        best->KeepBest(*next);
+    }
+    return best;
+}
+
+std::string Beside(double figure, double budget) {
+    return fmt::format("{:.1f}/{}{}", figure, budget, figure > budget ? " OVER" : "");
+}
+
+void Print(const Bench::Case& benchCase, const Measurement& m) {
+    fmt::print(
+        "scene={} frame_p50_ms={:.2f} frame_p99_ms={:.2f} logic_p50_ms={:.2f} logic_p99_ms={:.2f} load_ms={:.1f}\n",
+        benchCase.scene, m.frameMedian, m.frameWorst, m.logicMedian, m.logicWorst, m.load);
+    fmt::print("    against budget: frame {}, {}; logic {}, {}; load {}; {:.0f} triangles\n", Beside(m.frameMedian, 12),
+               Beside(m.frameWorst, 16.7), Beside(m.logicMedian, 1), Beside(m.logicWorst, 4),
+               Beside(m.load, benchCase.loadBudget), m.triangles);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::string scene;
+    int runs = 1;
+    CLI::App commandLine("Times every scene in play.", "bench");
+    commandLine.add_option("scene", scene, "Only this scene");
+    commandLine.add_option("--runs", runs, "Report the best of this many runs (1)")->check(CLI::PositiveNumber);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::optional<double> start;
+    double memory = 0;
+    bool failed = false;
+    for (const Bench::Case& benchCase : Bench::Cases()) {
+        if (!scene.empty() && scene != benchCase.scene) continue;
+        const std::optional<Measurement> result = BestOf(benchCase, runs);
+        failed |= !result;
+        if (!result) continue;
+        Print(benchCase, *result);
+        start = std::min(result->start, start.value_or(result->start));
+        memory = std::max(memory, result->memoryMb);
+    }
+    if (!start) throw std::invalid_argument(failed ? "nothing was measured" : "no scene is played as " + scene);
+    fmt::print("start_ms={:.0f} peak_memory_mb={:.0f}\n", *start, memory);
+    fmt::print("    against budget: start {}; memory {}\n", Beside(*start, 400), Beside(memory, 250));
+    return failed ? 1 : 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,24 @@
+#include "playtest/pilots.h"
+
+#include <map>
+
+namespace Playtest {
+namespace {
+
+using Pilot = void (*)(Driver&);
+
+const std::map<std::string, Pilot, std::less<>> kPilots = {};
+
+}  // namespace
+
+void Autoplay(Driver& driver, float seconds) {
+    driver.Within(seconds, [&] {
+        while (Scenes::ActiveIndex() <= 0) driver.Frame();
+        const auto pilot = kPilots.find(Scenes::ActiveName());
+        if (pilot == kPilots.end()) throw Failure(Scenes::ActiveName() + " has no level to play");
+        pilot->second(driver);
+        if (driver.IsPressing()) driver.Release();
+    });
+}
+
+}  // namespace Playtest
