@@ -21,7 +21,7 @@ struct Environment {
     Vec3 sunDirection{0.44f, -0.74f, 0.51f};  ///< The way its light travels.
     Color sunColor{0.39f, 0.33f, 0.19f};
     Color ambientSky{0.66f, 0.71f, 0.85f};     ///< On faces that look up.
-    Color ambientGround{0.66f, 0.61f, 0.68f};  ///< On faces that look down.
+    Color ambientGround{0.72f, 0.66f, 0.76f};  ///< On faces that look down.
     Sky sky;
 
     bool fog = true;

@@ -1,0 +1,185 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "meshes.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr IVec2 kWindowSize{200, 160};
+constexpr Color32 kRed{255, 0, 0};
+constexpr Color32 kGreen{0, 255, 0};
+constexpr Color32 kBlue{0, 0, 255};
+constexpr Color32 kDark{0, 0, 0};
+
+/// Draws into a window with side bars, through a camera at the origin that shows black.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { Screen::SetWindow(kWindowSize, Screen::Dpi()); }
+
+    void Draw() {
+        renderer->DrawFrame(overlay);
+        frame = renderer->ReadPixels();
+    }
+
+    Color32 OnScreen(Vec2 point) const {
+        const auto [origin, size] = Screen::Viewport();
+        const IVec2 pixel = origin + IVec2(point / Screen::Size() * Vec2(size));
+        return frame.At(pixel.x, pixel.y);
+    }
+
+    Color32 InWorld(Vec3 point) const { return OnScreen(camera.WorldToScreenPoint(point)); }
+
+    Platform::Window window{"", kWindowSize, Platform::Window::Kind::Offscreen};
+    std::optional<Renderer> renderer{std::in_place};
+    Camera& camera = SpawnJson(R"({"camera": {"backdrop": "color"}})").Require<Camera>();
+    Overlay overlay;
+    Picture frame;
+};
+
+TEST_F(RendererTest, ShowsClockwiseFacesWhereTheCameraSaysTheyAre) {
+    SpawnSquares(R"({"position": [0, 0, 6], "children": [
+        {"position": [1.5, 2, 0], "material": {"color": "#ff0000", "unlit": true}},
+        {"position": [-1.5, 2, 0], "rotation": [0, 180, 0], "material": {}},
+        {"position": [1.5, -2, 0], "scale": [-1, 1, 1], "material": {"color": "#00ff00", "unlit": true}},
+        {"position": [-1.5, -2, 0], "rotation": [0, 180, 0], "material": {"color": "#0000ff", "unlit": true, "twoSided": true}},
+        {"layer": 3, "material": {}}]})");
+    camera.layerMask = 1;
+    Draw();
+
+    EXPECT_EQ(InWorld({1.5f, 2, 6}), kRed);
+    EXPECT_EQ(InWorld({-1.5f, 2, 6}), kDark) << "a back face";
+    EXPECT_EQ(InWorld({1.5f, -2, 6}), kGreen) << "a mirrored face";
+    EXPECT_EQ(InWorld({-1.5f, -2, 6}), kBlue);
+    EXPECT_EQ(InWorld({0, 0, 6}), kDark) << "a hidden layer";
+}
+
+TEST_F(RendererTest, BlendsFromFarToNearBehindOpaqueThings) {
+    SpawnSquares(R"({"children": [
+        {"position": [0, 0, 3], "material": {"color": "#ff000080", "unlit": true}},
+        {"position": [0, 0, 4], "material": {"color": "#00ff00", "blend": "additive", "unlit": true}},
+        {"position": [0, 0, 6], "material": {"blend": "additive", "unlit": true}},
+        {"position": [0, 0, 5], "material": {"color": "#0000ff", "unlit": true}}]})");
+    Draw();
+    EXPECT_EQ(InWorld({0, 0, 3}), (Color32{128, 127, 127}));
+}
+
+TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndLeaveLitFacesClean) {
+    Environment::Current().sunDirection = {1, 0, 1};
+    Object& scene = SpawnSquares(R"({"children": [
+        {"position": [0, 0, 8], "scale": 9, "material": {}, "shadows": {}},
+        {"name": "caster", "position": [-1, 0, 6], "material": {}, "shadows": {}}]})");
+    Draw();
+    const Color32 shade = InWorld({1, 0, 8});
+    scene.Require("caster").Require<MeshRenderer>().castsShadows = false;
+    Draw();
+    EXPECT_LT(shade.r, InWorld({1, 0, 8}).r - 50);
+
+    const Picture selfShadowed = frame;
+    Environment::Current().shadowStrength = 0;
+    Draw();
+    EXPECT_TRUE(selfShadowed.pixels == frame.pixels);
+}
+
+TEST_F(RendererTest, ABlobShadowStaysOnTheGround) {
+    camera.background = kWhite;
+    SpawnJson(R"({"position": [0, 0, 6], "blobShadow": {"size": 2, "ground": -2}})");
+    Draw();
+    EXPECT_LT(InWorld({0, -2, 6}).r, 225);
+    EXPECT_EQ(InWorld({0, 0, 6}), Color32{});
+}
+
+TEST_F(RendererTest, FogMeltsThingsIntoTheSkyJustAsTheyAreCulled) {
+    camera.backdrop = Backdrop::Sky;
+    Environment::Current().fogDensity = 0.16f;
+    Draw();
+    const Color32 sky = InWorld({0, 2, 6});
+    Object& wall =
+        SpawnSquares(R"({"position": [0, 0, 74], "scale": 80, "material": {"color": "#ff0000", "unlit": true}})");
+    Draw();
+    EXPECT_EQ(renderer->Statistics().triangles, 2);
+    EXPECT_NEAR(InWorld({0, 2, 6}).g, sky.g, 1);
+    wall.SetPosition({0, 0, 6});
+    Draw();
+    EXPECT_EQ(InWorld({0, 2, 6}), kRed);
+}
+
+TEST_F(RendererTest, ARenderOnceCameraWaitsForADrawnFrameAndKeepsItsPicture) {
+    Object& stage = SpawnSquares(
+        R"({"position": [100, 0, 0], "camera": {"target": 32, "backdrop": "transparent", "renderOnce": true},
+        "children": [{"position": [0, 0.5, 2], "material": {"color": "#ff0000", "unlit": true}}]})");
+    camera.background = Unpack(kBlue);
+    overlay.AddRectangle(stage.Require<Camera>().target, {{0, 0}, {1000, 1000}}, kWhite);
+    Frames(5);
+    for (int i = 0; i < 2; ++i) {
+        Draw();
+        EXPECT_EQ(OnScreen({500, 700}), kRed);
+        EXPECT_EQ(OnScreen({500, 300}), kBlue);
+        stage.Child(0).Hide();
+    }
+}
+
+TEST_F(RendererTest, TheOverlayIsClippedAndStaysBetweenTheBars) {
+    overlay.AddRectangle(nullptr, {{-500, 0}, {3000, 700}}, Unpack(kRed));
+    overlay.SetClip(Area{{0, 0}, {540, 300}});
+    overlay.AddRectangle(nullptr, {{0, 0}, Screen::Size()}, Unpack(kGreen));
+    Draw();
+
+    EXPECT_EQ(OnScreen({520, 280}), kGreen);
+    EXPECT_EQ(OnScreen({560, 280}), kRed);
+    EXPECT_EQ(OnScreen({520, 320}), kRed);
+    EXPECT_EQ(OnScreen({520, 720}), kDark);
+    EXPECT_NE(OnScreen({-20, 280}), kRed);
+}
+
+TEST_F(RendererTest, TexturesFollowEditsHaveNoFringesAndOutliveARenderer) {
+    camera.background = kWhite;
+    const auto texture = std::make_shared<Texture>(Picture({2, 2}, Pack(kClear)));
+    texture->Edit().At(0, 0) = kRed;
+    overlay.AddRectangle(texture, {{0, 0}, {1000, 1000}}, kWhite);
+    Draw();
+    EXPECT_EQ(OnScreen({100, 100}), kRed);
+    EXPECT_GE(OnScreen({500, 100}).r, 254) << "a transparent pixel darkens its neighbour";
+
+    texture->Edit({{1, 1}, {9, 9}}).At(1, 1) = kGreen;
+    for (int i = 0; i < 2; ++i) {
+        Draw();
+        EXPECT_EQ(OnScreen({900, 900}), kGreen);
+        EXPECT_EQ(OnScreen({100, 100}), kRed);
+        renderer.emplace();
+    }
+}
+
+TEST_F(RendererTest, EitherSmoothingTakesTheStairsOutOfAnEdge) {
+    SpawnSquares(R"({"position": [0, -5, 6], "rotation": [0, 0, 8], "scale": 10, "material": {"unlit": true}})");
+    for (const Smoothing smoothing : {Smoothing::EdgeFilter, Smoothing::Multisample}) {
+        renderer.emplace(smoothing);
+        Draw();
+        const auto height = [&](int x) {
+            int sum = 0;
+            for (int y = 0; y < frame.size.y; ++y) sum += frame.At(x, y).r;
+            return static_cast<float>(sum) / 255;
+        };
+        for (int x = 80; x < 120; ++x) EXPECT_NEAR(height(x + 1), height(x), 0.4f) << x;
+    }
+}
+
+TEST_F(RendererTest, ABatchLooksTheSameInFewerDrawsAndMovesAsAWhole) {
+    Object& scenery = SpawnSquares(R"({"position": [0, 0, 8], "rotation": [0, 20, 0], "batch": {}, "children": [
+        {"material": {"color": "#ff0000", "unlit": true}, "at": [[1, 0, 1], [1, 2, 1], [2, -2, 1]]},
+        {"position": [1, -1, 0], "active": false, "material": {}}]})");
+    Draw();
+    const Picture apart = frame;
+    EXPECT_EQ(renderer->Statistics().draws, 3);
+    Frames(1);
+    Draw();
+    EXPECT_EQ(renderer->Statistics().draws, 1);
+    EXPECT_TRUE(frame.pixels == apart.pixels);
+
+    scenery.SetPosition({-3, 0, 8});
+    Draw();
+    EXPECT_EQ(InWorld(scenery.Child(0).Position()), kRed);
+}
+
+}  // namespace
