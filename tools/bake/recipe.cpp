@@ -4,18 +4,22 @@
 #include <stdexcept>
 
 #include "bake/picture.h"
+#include "bake/sound/sound.h"
 
 namespace Bake {
 namespace {
 
 Outputs CheckJson(const std::string& source) {
-    [[maybe_unused]] const auto parsed = nlohmann::json::parse(source, nullptr, true, /*ignore_comments=*/true);
+    [[maybe_unused]] const Json parsed = Json::parse(source);
     return {{".json", source}};
 }
 
 constexpr RecipeKind kKinds[] = {
     {".svg", BakePicture},
     {".sheet.svg", BakePictureSheet},
+    {".sound.json", BakeSound},
+    {".sounds.json", BakeSoundBank},
+    {".songs.json", BakeSongs},
     {".json", CheckJson},
     {".txt",
      [](const std::string& source) {

@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -17,6 +18,7 @@ bool applicationPaused = false;
 
 void Start() {
     RegisterRenderComponents();
+    RegisterAudioComponents();
     RegisterShapeComponents();
 }
 
@@ -40,6 +42,8 @@ bool Step(float realSeconds) {
 
     world.Run(&Component::OnLateFrame);
 
+    Audio::Advance();
+
     world.RunDestructions();
     const bool sceneLoaded = Scenes::RunRequestedLoad();
 
@@ -50,6 +54,7 @@ bool Step(float realSeconds) {
 void SetPaused(bool paused) {
     if (std::exchange(applicationPaused, paused) == paused) return;
     if (paused) Input::ReleaseAll();
+    Audio::SetPaused(paused);
     World::Get().NotifyAll([paused](Component& component) { component.OnPause(paused); });
     Preferences::Save();
 }
@@ -62,6 +67,7 @@ void Quit() {
     World::Get().NotifyAll([](Component& component) { component.OnQuit(); });
     World::Get().DestroyEverything();
     Preferences::Save();
+    Audio::CloseDevice();
 }
 
 }  // namespace Engine::Runtime

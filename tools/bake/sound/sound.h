@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "bake/recipe.h"
+#include "bake/sound/fields.h"
+
+namespace Bake {
+
+/// `NAME.sound.json` becomes `NAME.wav`.
+Outputs BakeSound(const std::string& source);
+
+/// Each recipe KEY of `NAME.sounds.json` becomes `NAME/KEY.wav`.
+Outputs BakeSoundBank(const std::string& source);
+
+/// Each song KEY of `NAME.songs.json` becomes the stereo loop `NAME/KEY.wav`.
+Outputs BakeSongs(const std::string& source);
+
+/// One WAV file for each field of `recipes`, rendered in parallel. A name that starts with "_" is only for reuse.
+Outputs BakeEach(const Json& recipes, const std::function<std::string(const Json&)>& render);
+
+/// Hands `read` each of a recipe's "layers", or the recipe itself when it is its own only layer.
+void ForEachLayer(Fields& recipe, const std::function<void(Fields&)>& read);
+
+}  // namespace Bake
