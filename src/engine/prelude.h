@@ -10,5 +10,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
+#include "engine/tween/tweens.h"
 
 using namespace Engine;

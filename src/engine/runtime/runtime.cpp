@@ -8,6 +8,7 @@
 #include "engine/render/components.h"
 #include "engine/shapes/shapes.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tweens.h"
 
 namespace Engine::Runtime {
 namespace {
@@ -34,13 +35,16 @@ bool Step(float realSeconds) {
 
     while (Time::NextPhysicsStep()) {
         world.Run(&Component::OnPhysicsStep);
+        Tweens::Advance(UpdateType::Fixed, Time::Delta(), Time::Scale() > 0 ? Time::Delta() / Time::Scale() : 0);
     }
 
     world.Run(&Component::OnFrame);
 
     Scheduler::Advance();
+    Tweens::Advance(UpdateType::Normal, Time::Delta(), Time::UnscaledDelta());
 
     world.Run(&Component::OnLateFrame);
+    Tweens::Advance(UpdateType::Late, Time::Delta(), Time::UnscaledDelta());
 
     Audio::Advance();
 
