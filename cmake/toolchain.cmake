@@ -20,6 +20,13 @@ if(JANDOR_SANITIZE)
     add_compile_definitions(JANDOR_SANITIZED)
 endif()
 
+if(JANDOR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "JANDOR_FUZZ needs clang: add -DCMAKE_CXX_COMPILER=clang++-16")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout share one cache.

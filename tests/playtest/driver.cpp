@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
+#include "engine/jobs/job.h"
 #include "playtest/interface.h"
 
 namespace Playtest {
@@ -25,6 +26,7 @@ Driver::Driver(const App::Options& options) : windowSize(options.size) {
     });
     // The calendar starts at the real time and then keeps step with the game.
     WallClock::SetSource([this, start = std::floor(WallClock::Now())] { return start + Now(); });
+    Job::SetLockstep(true);
     game.emplace(options);
 }
 

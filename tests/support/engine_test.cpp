@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/input/input.h"
+#include "engine/jobs/job.h"
 #include "engine/runtime/runtime.h"
 
 EngineTest::EngineTest() {
@@ -13,6 +14,7 @@ EngineTest::EngineTest() {
         (level == LogLevel::Error ? errors : level == LogLevel::Warning ? warnings : infos).emplace_back(message);
     });
     Random::Seed(1);
+    Job::SetLockstep(true);
     Runtime::Start();
 }
 

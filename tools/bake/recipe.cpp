@@ -5,6 +5,7 @@
 
 #include "bake/picture.h"
 #include "bake/sound/sound.h"
+#include "bake/voxel/building.h"
 
 namespace Bake {
 namespace {
@@ -20,6 +21,7 @@ constexpr RecipeKind kKinds[] = {
     {".sound.json", BakeSound},
     {".sounds.json", BakeSoundBank},
     {".songs.json", BakeSongs},
+    {".vox.json", BakeBuilding},
     {".json", CheckJson},
     {".txt",
      [](const std::string& source) {

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/components.h"
 #include "engine/shapes/shapes.h"
 #include "engine/storage/preferences.h"
@@ -18,6 +19,7 @@ bool applicationPaused = false;
 }  // namespace
 
 void Start() {
+    RegisterNavigationComponents();
     RegisterRenderComponents();
     RegisterAudioComponents();
     RegisterShapeComponents();

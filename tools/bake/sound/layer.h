@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/sound/fields.h"
+#include "bake/fields.h"
 #include "bake/sound/samples.h"
 #include "bake/sound/waves.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/sound/fields.h"
+#include "bake/fields.h"
 #include "bake/sound/notes.h"
 
 namespace Bake {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "bake/fields.h"
 #include "bake/recipe.h"
-#include "bake/sound/fields.h"
 
 namespace Bake {
 

@@ -1,4 +1,4 @@
-#include "bake/sound/fields.h"
+#include "bake/fields.h"
 
 #include <fmt/core.h>
 
