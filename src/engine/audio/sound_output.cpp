@@ -19,8 +19,8 @@ constexpr int kChannels = 48;
 constexpr int kLoopbackRate = 44100;  // Hz
 /// The device ramps a change of gain but cuts a stop, which clicks. So a sound is turned down some frames before.
 constexpr int kFadeFrames = 6;
-/// A longer clip, which is music, leaves memory as soon as it stops.
-constexpr float kLongestKeptClip = 8;  // seconds
+/// A longer clip, which is music, loads in the background and leaves memory as soon as it stops.
+constexpr float kLongestEffect = 8;  // seconds
 
 void IgnoreDriverError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                        const char* /*format*/, ...) {}
@@ -31,6 +31,18 @@ void Adjust(ALuint source, const AudibleVoice& voice, float gain) {
     alSourcef(source, AL_PITCH, voice.pitch);
     alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
     alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+}
+
+/// A clip that cannot be read is logged, and gets the empty buffer.
+ALuint Upload(const AudioClipPtr& clip) {
+    ALuint buffer = 0;
+    Attempt(nullptr, [&] {
+        const std::vector<std::int16_t> samples = clip->ReadSamples();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+    });
+    return buffer;
 }
 
 bool IsSounding(ALuint source) {
@@ -102,7 +114,7 @@ SoundOutput::SoundOutput(std::unique_ptr<Device> device) : device(std::move(devi
 
 SoundOutput::~SoundOutput() {
     for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
-    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.get());
 }
 
 void SoundOutput::Play(const std::vector<AudibleVoice>& voices) {
@@ -113,7 +125,7 @@ void SoundOutput::Play(const std::vector<AudibleVoice>& voices) {
         if (const Channel* channel = Find(voice.id)) {
             Adjust(channel->source, voice, voice.gain);
         } else {
-            Attempt(nullptr, [&] { Begin(voice); });
+            Begin(voice);
         }
     }
 }
@@ -135,14 +147,15 @@ SoundOutput::Channel* SoundOutput::Find(VoiceId id) {
 }
 
 void SoundOutput::Begin(const AudibleVoice& voice) {
-    // With every channel taken, the voice goes on unheard until one is free.
+    // The voice goes on unheard until its clip has loaded and a channel is free.
+    const std::optional<ALuint> buffer = BufferOf(voice.clip);
     const auto channel = std::ranges::find(channels, AudioClipPtr(), &Channel::clip);
-    if (channel == channels.end()) return;
+    if (!buffer || channel == channels.end()) return;
     *channel = {channel->source, voice.clip, voice.id};
-    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(*buffer));
     alSourcef(channel->source, AL_SEC_OFFSET, voice.time);
-    // A start in mid-wave would click: it is silent until the next frame ramps it up.
-    Adjust(channel->source, voice, voice.time > 0 ? 0 : voice.gain);
+    // A start in mid-wave, as a loop has, would click: it is silent until the next frame ramps it up.
+    Adjust(channel->source, voice, voice.time > 0 || voice.loop ? 0 : voice.gain);
     alSourcePlay(channel->source);
 }
 
@@ -159,18 +172,17 @@ void SoundOutput::Free(Channel& channel) {
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, 0);
     const AudioClipPtr clip = std::move(channel.clip);
-    if (clip->Length() <= kLongestKeptClip || std::ranges::count(channels, clip, &Channel::clip) > 0) return;
-    if (const auto buffer = buffers.extract(clip)) alDeleteBuffers(1, &buffer.mapped());
+    if (clip->Length() <= kLongestEffect || std::ranges::count(channels, clip, &Channel::clip) > 0) return;
+    if (const auto buffer = buffers.extract(clip)) alDeleteBuffers(1, &buffer.mapped().get());
 }
 
-unsigned SoundOutput::BufferOf(const AudioClipPtr& clip) {
-    if (const auto found = buffers.find(clip); found != buffers.end()) return found->second;
-    const std::vector<std::int16_t> samples = clip->ReadSamples();
-    ALuint& buffer = buffers[clip];
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate);
-    return buffer;
+std::optional<unsigned> SoundOutput::BufferOf(const AudioClipPtr& clip) {
+    std::shared_future<unsigned>& buffer = buffers[clip];
+    if (!buffer.valid()) {
+        buffer = std::async(clip->Length() > kLongestEffect ? std::launch::async : std::launch::deferred, Upload, clip);
+    }
+    if (buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return std::nullopt;
+    return buffer.get();
 }
 
 }  // namespace Engine

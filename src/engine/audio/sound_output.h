@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <map>
+#include <optional>
 
 #include "engine/audio/audio_clip.h"
 
@@ -50,11 +52,12 @@ private:
     void Begin(const AudibleVoice& voice);
     void Retire(Channel& channel);
     void Free(Channel& channel);
-    unsigned BufferOf(const AudioClipPtr& clip);
+    /// Nothing while the clip is still loading.
+    std::optional<unsigned> BufferOf(const AudioClipPtr& clip);
 
     std::unique_ptr<Device> device;
     std::vector<Channel> channels;
-    std::map<AudioClipPtr, unsigned> buffers;
+    std::map<AudioClipPtr, std::shared_future<unsigned>> buffers;
 };
 
 }  // namespace Engine

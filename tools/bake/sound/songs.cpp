@@ -9,7 +9,7 @@
 namespace Bake {
 namespace {
 
-constexpr float kMusicLoudness = -22;  // dB; under the effects
+constexpr float kMusicLoudness = -24;  // dB; under the effects, which lose 4 dB when a device centres them
 constexpr float kSoftHit = 0.45F;
 constexpr float kOffBeat = 0.85F;  // a player leans on the beats
 constexpr float kEchoBars = 3 / 16.0F;

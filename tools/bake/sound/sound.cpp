@@ -89,7 +89,7 @@ private:
             track.Add(render(layer, note), SampleCount(placement.at + start), placement.level);
         };
 
-        if (steps.empty()) {
+        if (!fields.Find("notes")) {
             const bool steady = track.loops && once && layer.length == 0;
             play(steady ? RenderDrone : RenderNote, 0, 0, steady ? loopSeconds : kDefaultLength);
         }
