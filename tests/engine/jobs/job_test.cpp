@@ -31,7 +31,7 @@ TEST(Job, RunsEveryIndexOnceBeforeItsHandleGoes) {
         {
             const Job job(1000, batch, [&](int index) { ++runs[index]; });
         }
-        EXPECT_EQ(std::ranges::count(runs, 1), 1000);
+        EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), 1000);
     }
 }
 
