@@ -1,11 +1,14 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/effects/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
+#include "engine/path/bezier_path.h"
 #include "engine/render/components.h"
 #include "engine/shapes/shapes.h"
 #include "engine/storage/preferences.h"
@@ -21,7 +24,10 @@ bool applicationPaused = false;
 void Start() {
     RegisterNavigationComponents();
     RegisterRenderComponents();
+    RegisterEffectComponents();
     RegisterAudioComponents();
+    RegisterAnimationComponents();
+    RegisterPathComponents();
     RegisterShapeComponents();
 }
 

@@ -1,6 +1,7 @@
 // Solids made by leading a changing cross-section along a line.
 #include <array>
 
+#include "engine/math/curve.h"
 #include "engine/shapes/modifiers.h"
 #include "engine/shapes/solids.h"
 
@@ -11,37 +12,20 @@ float Share(std::size_t part, std::size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
 }
 
-Vec4 Measures(const Section& section) {
-    return {section.size, section.y, section.roundness};
-}
-
-/// How fast the measures change along z at one section. It is level at a peak, so the hull never overshoots.
-Vec4 Slope(const std::vector<Section>& sections, std::size_t at) {
-    const auto secant = [&](std::size_t i) {
-        return (Measures(sections[i + 1]) - Measures(sections[i])) / std::max(sections[i + 1].z - sections[i].z, 1e-5f);
-    };
-    if (at == 0) return secant(0);
-    if (at + 1 == sections.size()) return secant(at - 1);
-    const Vec4 before = secant(at - 1), after = secant(at);
-    Vec4 slope(0);
-    for (int i = 0; i < 4; ++i) {
-        if (before[i] * after[i] > 0) slope[i] = 2 * before[i] * after[i] / (before[i] + after[i]);
-    }
-    return slope;
-}
-
 std::vector<Section> Refined(const std::vector<Section>& sections, std::size_t steps) {
-    std::vector<Section> refined;
-    for (std::size_t i = 0; i + 1 < sections.size(); ++i) {
-        const float length = sections[i + 1].z - sections[i].z;
-        for (std::size_t step = 0; step < steps; ++step) {
-            const float t = Share(step, steps), s = 1 - t;
-            const Vec4 m = Lerp(Measures(sections[i]), Measures(sections[i + 1]), t * t * (3 - 2 * t)) +
-                           (Slope(sections, i) * s - Slope(sections, i + 1) * t) * (s * t * length);
-            refined.push_back({sections[i].z + length * t, {m.x, m.y}, m.z, m.w});
+    std::vector<Curve::Key> keys;
+    for (const Section& section : sections) keys.push_back({section.z, {section.size, section.y, section.roundness}});
+    const Curve measures(std::move(keys), false);
+
+    std::vector<Section> refined{sections.front()};
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        for (std::size_t step = 1; step < steps; ++step) {
+            const float z = Lerp(sections[i - 1].z, sections[i].z, Share(step, steps));
+            const Vec4 m = measures.At(z);
+            refined.push_back({z, {m.x, m.y}, m.z, m.w});
         }
+        refined.push_back(sections[i]);
     }
-    refined.push_back(sections.back());
     return refined;
 }
 
