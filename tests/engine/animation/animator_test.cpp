@@ -6,7 +6,8 @@ namespace {
 
 class AnimatorTest : public EngineTest {
 protected:
-    Object& model = SpawnJson(R"({"children": [{"name": "left", "position": [-1, 0, 0]}, {"name": "right"}, {"name": "head"}],
+    Object& model =
+        SpawnJson(R"({"children": [{"name": "left", "position": [-1, 0, 0]}, {"name": "right"}, {"name": "head"}],
         "animator": {"fade": 0, "states": {
             "idle": {},
             "run": {"joints": {"left": {"bob": [1, 2, 0], "mirror": "right"}, "head": {"rotation": [0, 90, 0]}}},
@@ -19,6 +20,7 @@ protected:
 };
 
 TEST_F(AnimatorTest, PosesAreRelativeToRestAndReturnToIt) {
+    animator.SetBool("Run", true);
     animator.Play("run");
     Frames(15);
     EXPECT_TRUE(Near(model.Require("left").LocalPosition(), {0, 2, 0}));
