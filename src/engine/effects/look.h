@@ -14,7 +14,8 @@ struct EffectLook {
     Curve tint{Vec4(1)};   ///< Multiplies the colour; see `Gradient`.
     Curve alpha{Vec4(1)};  ///< Multiplies its opacity.
     Curve size{Vec4(1)};
-    Material material{.repeat = false, .blend = Blend::Alpha, .unlit = true, .twoSided = true, .receivesShadows = false};
+    Material material{
+        .repeat = false, .blend = Blend::Alpha, .unlit = true, .twoSided = true, .receivesShadows = false};
 
     /// `base` as it shows at `t`.
     Color ColorAt(Color base, float t) const;

@@ -18,8 +18,8 @@ public:
 
 protected:
     struct Knot {
-        Vec3 position{0};     ///< In the world.
-        float t = 0;          ///< Where the look is read.
+        Vec3 position{0};    ///< In the world.
+        float t = 0;         ///< Where the look is read.
         bool joined = true;  ///< To the knot before it.
     };
 

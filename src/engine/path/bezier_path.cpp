@@ -47,7 +47,8 @@ const Spline& BezierPath::InWorld() const {
 }
 
 void Read(const Data& data, EndOfPath& end) {
-    end = data.Choice<EndOfPath>({{"loop", EndOfPath::Loop}, {"reverse", EndOfPath::Reverse}, {"stop", EndOfPath::Stop}});
+    end =
+        data.Choice<EndOfPath>({{"loop", EndOfPath::Loop}, {"reverse", EndOfPath::Reverse}, {"stop", EndOfPath::Stop}});
 }
 
 void Read(const Data& data, PathPoint& point) {

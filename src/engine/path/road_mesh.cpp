@@ -77,7 +77,8 @@ std::vector<float> Rows(const Spline& path, const RoadStyle& style, float from, 
     }
     std::erase_if(rows, [&](float row) { return row < from || row > to; });
     std::ranges::sort(rows);
-    rows.erase(std::unique(rows.begin(), rows.end(), [](float a, float b) { return b - a < kSameDistance; }), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end(), [](float a, float b) { return b - a < kSameDistance; }),
+               rows.end());
     return rows;
 }
 

@@ -9,8 +9,8 @@ constexpr int kSamplesPerCurve = 48;
 
 const PathPoint& Neighbour(const PathShape& shape, int index) {
     const auto count = static_cast<int>(shape.points.size());
-    return shape.points[static_cast<std::size_t>(shape.closed ? (index + count) % count
-                                                              : std::clamp(index, 0, count - 1))];
+    return shape
+        .points[static_cast<std::size_t>(shape.closed ? (index + count) % count : std::clamp(index, 0, count - 1))];
 }
 
 Vec3 Tangent(const PathShape& shape, int index) {
@@ -57,7 +57,8 @@ void Spline::CutCorners(const PathShape& shape) {
     for (int i = 0; i < CurveCount(shape); ++i) {
         const PathPoint start = beside(i, 1), end = beside(i + 1, -1), next = beside(i + 1, 1);
         const Vec3 corner = Neighbour(shape, i + 1).position;
-        AddCurve(start, Lerp(start.position, end.position, 1 / 3.0f), Lerp(end.position, start.position, 1 / 3.0f), end);
+        AddCurve(start, Lerp(start.position, end.position, 1 / 3.0f), Lerp(end.position, start.position, 1 / 3.0f),
+                 end);
         AddCurve(end, Lerp(end.position, corner, kRoundness), Lerp(next.position, corner, kRoundness), next);
     }
 }
@@ -71,7 +72,8 @@ void Spline::AddCurve(const PathPoint& from, Vec3 leave, Vec3 arrive, const Path
         const Vec3 late = Lerp(middle, Lerp(arrive, to.position, t), t);
         const Vec3 position = Lerp(early, late, t);
         const float distance = samples.empty() ? 0 : Length() + glm::distance(samples.back().position, position);
-        samples.push_back({distance, position, Normalized(late - early), Lerp(from.bank, to.bank, t * t * (3 - 2 * t))});
+        samples.push_back(
+            {distance, position, Normalized(late - early), Lerp(from.bank, to.bank, t * t * (3 - 2 * t))});
     }
 }
 

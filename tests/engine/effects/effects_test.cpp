@@ -17,8 +17,8 @@ TEST_F(EffectsTest, RateAndBurstsEmitUntilStoppedWithoutTouchingTheGamesChance) 
     Random::Seed(7);
     const float expected = Random::Value();
     Random::Seed(7);
-    auto& system = SpawnJson(R"({"particles": {"rate": 10, "bursts": [[0, 5], [0.5, 2]], "life": 3}})")
-                       .Require<ParticleSystem>();
+    auto& system =
+        SpawnJson(R"({"particles": {"rate": 10, "bursts": [[0, 5], [0.5, 2]], "life": 3}})").Require<ParticleSystem>();
     Run(1.25f);
     EXPECT_EQ(system.Particles().size(), 12u + 5 + 2 + 5);
     system.Stop();
