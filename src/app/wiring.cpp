@@ -1,7 +1,13 @@
 #include "app/wiring.h"
 
+#include "hub/components.h"
+#include "race/components.h"
+
 namespace App {
 
-void Wire() {}
+void Wire() {
+    RegisterRaceComponents();
+    RegisterHubComponents();
+}
 
 }  // namespace App

@@ -74,6 +74,7 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
 }
 
 void KeepAside(const fs::path& path) {
+    if (untouchableFiles.contains(path)) return;
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
     for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", path.string(), n);

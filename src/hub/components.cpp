@@ -1,0 +1,3 @@
+#include "hub/components.h"
+
+void RegisterHubComponents() {}
