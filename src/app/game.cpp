@@ -7,6 +7,7 @@
 #include "engine/prelude.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/interface.h"
 
 namespace App {
 
@@ -34,8 +35,7 @@ void Game::Step(float realSeconds) {
 }
 
 void Game::Draw(Renderer& renderer) {
-    overlay.Clear();
-    renderer.DrawFrame(overlay);
+    renderer.DrawFrame(Ui::BuildOverlay());
 }
 
 }  // namespace App

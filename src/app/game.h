@@ -19,7 +19,6 @@ public:
 
 private:
     Engine::FolderLock lock;
-    Engine::Overlay overlay;
 };
 
 }  // namespace App

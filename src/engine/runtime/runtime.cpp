@@ -13,6 +13,7 @@
 #include "engine/shapes/shapes.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/interface.h"
 
 namespace Engine::Runtime {
 namespace {
@@ -29,6 +30,7 @@ void Start() {
     RegisterAnimationComponents();
     RegisterPathComponents();
     RegisterShapeComponents();
+    Ui::RegisterComponents();
 }
 
 bool Step(float realSeconds) {
@@ -37,6 +39,7 @@ bool Step(float realSeconds) {
 
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
+    Ui::HandlePointer();
     Scheduler::RunPosted();
 
     world.RunFirstFrames();

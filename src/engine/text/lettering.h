@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/binder.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_layout.h"
+
+namespace Engine {
+
+/// A point of a box as shares of its size: "center", "top", "bottomLeft" and so on, or two numbers.
+Vec2 ReadCompassPoint(const Data& data);
+
+struct GlyphQuad {
+    TexturePtr page;
+    Area area;
+    Area uv;
+    Color bottom;
+    Color top;
+};
+
+/// What texts on the screen and in the world share: the words, their style, and the quads that show them.
+class Lettering : public TextStyle {
+public:
+    const std::string& GetText() const { return text; }
+    void SetText(std::string words) { text = std::move(words); }
+    void SetText(int number) { text = std::to_string(number); }
+
+protected:
+    void BindLettering(Binder& settings);
+    void CopyLettering(const Lettering& original);
+    /// Brings `Quads` up to date, and answers whether they changed.
+    bool Typeset(GlyphAtlas& atlas, Area box, int pixelsPerEm);
+    /// In drawing order: shadows, outlines, letters. They are still to be faded by the alpha of `color`.
+    const std::vector<GlyphQuad>& Quads() const { return quads; }
+
+private:
+    struct Request {
+        std::string text;
+        TextStyle style;
+        Area box;
+        int pixelsPerEm = 0;
+
+        bool operator==(const Request&) const = default;
+    };
+
+    std::string text;
+    Request typeset;
+    std::vector<GlyphQuad> quads;
+};
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#include "engine/ui/brush.h"
+
+#include <array>
+#include <map>
+
+#include "engine/core/screen.h"
+#include "engine/ui/rect.h"
+
+namespace Engine {
+namespace {
+
+/// A cool grey of the same brightness.
+Color Greyed(Color color) {
+    const float light = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
+    return {light * 0.95f, light * 0.97f, std::min(1.0f, light * 1.08f), color.a};
+}
+
+}  // namespace
+
+void Brush::Pose(Vec2 offset, float degrees, float scale) {
+    matrix *= Compose(Vec3(offset, 0), AngleAxis(degrees, kForward), Vec3(scale));
+}
+
+void Brush::ClipTo(Area local) {
+    const Area area = TransformArea(matrix, local);
+    clip = clip ? Overlap(*clip, area) : area;
+}
+
+bool Brush::Shows(Area local) const {
+    const Vec2 seen = Overlap(TransformArea(matrix, local), clip.value_or(Area{Vec2(0), Screen::Size()})).size;
+    return seen.x > 0 && seen.y > 0;
+}
+
+void Brush::Fan(const TexturePtr& texture, std::span<OverlayVertex> corners) const {
+    for (OverlayVertex& corner : corners) corner.position = Vec2(matrix * Vec4(corner.position, 0, 1));
+    overlay->SetClip(clip);
+    overlay->AddFan(texture, corners);
+}
+
+void Brush::Quad(const TexturePtr& texture, Area area, Area uv, Color bottom, Color top) const {
+    if (!Shows(area)) return;
+    const auto corner = [&](Vec2 at, Color color) {
+        return OverlayVertex{area.origin + area.size * at, uv.origin + uv.size * at, Paint(color)};
+    };
+    std::array corners{corner({0, 0}, bottom), corner({0, 1}, top), corner({1, 1}, top), corner({1, 0}, bottom)};
+    Fan(texture, corners);
+}
+
+Color32 Brush::Paint(Color color) const {
+    return Pack((grey ? Greyed(color) : color) * tint);
+}
+
+TexturePtr Brush::Sprite(const TexturePtr& texture) const {
+    if (!grey || !texture || texture->Pixels().pixels.empty()) return texture;
+    static std::map<TexturePtr, TexturePtr> greyCopies;
+    TexturePtr& copy = greyCopies[texture];
+    if (!copy) {
+        Picture picture = texture->Pixels();
+        for (Color32& pixel : picture.pixels) pixel = Pack(Greyed(Unpack(pixel)));
+        copy = std::make_shared<Texture>(std::move(picture), texture->sampling);
+    }
+    return copy;
+}
+
+Area Overlap(Area a, Area b) {
+    const Vec2 origin = glm::max(a.origin, b.origin);
+    return {origin, glm::max(glm::min(a.End(), b.End()) - origin, 0.0f)};
+}
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/overlay.h"
+
+namespace Engine {
+
+/// How an interface object and all below it are drawn. Widgets change it on the way down the tree, which lets them
+/// animate the look without touching the transform that the game moves.
+struct Brush {
+    Overlay* overlay = nullptr;
+    Mat4 matrix{1};
+    Color tint = kWhite;
+    bool grey = false;
+    std::optional<Area> clip;  ///< In screen units.
+
+    /// Moves, turns and scales what is drawn, in the object's own space.
+    void Pose(Vec2 offset, float degrees, float scale);
+    void ClipTo(Area local);
+    /// Whether any of `local` can be seen.
+    bool Shows(Area local) const;
+
+    /// A convex outline in the object's own space.
+    void Fan(const TexturePtr& texture, std::span<OverlayVertex> corners) const;
+    void Quad(const TexturePtr& texture, Area area, Area uv, Color bottom, Color top) const;
+    /// The colour and the picture as they are to be drawn.
+    Color32 Paint(Color color) const;
+    TexturePtr Sprite(const TexturePtr& texture) const;
+};
+
+/// Has no size where the two do not meet.
+Area Overlap(Area a, Area b);
+
+}  // namespace Engine
