@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/path/bezier_path.h"
+#include "engine/physics/physics.h"
 #include "engine/render/components.h"
 #include "engine/shapes/shapes.h"
 #include "engine/storage/preferences.h"
@@ -26,6 +27,7 @@ void Start() {
     RegisterNavigationComponents();
     RegisterRenderComponents();
     RegisterEffectComponents();
+    Physics::RegisterComponents();
     RegisterAudioComponents();
     RegisterAnimationComponents();
     RegisterPathComponents();
@@ -45,9 +47,12 @@ bool Step(float realSeconds) {
     world.RunFirstFrames();
 
     while (Time::NextPhysicsStep()) {
+        Physics::BeginStep();
         world.Run(&Component::OnPhysicsStep);
         Tweens::Advance(UpdateType::Fixed, Time::Delta(), Time::Scale() > 0 ? Time::Delta() / Time::Scale() : 0);
+        Physics::Step(Time::Delta());
     }
+    Physics::Interpolate(Time::StepFraction());
 
     world.Run(&Component::OnFrame);
 

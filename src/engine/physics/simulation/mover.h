@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "engine/physics/simulation/volume.h"
+
+namespace Engine::Simulation {
+
+/// The enabled body on `object` or the nearest above it.
+Body* NearestBody(const Object* object);
+
+/// A body as physics sees it. Both physics and the game's rules move its transform: whatever the transform has moved
+/// since we last wrote it is the rules' doing, and is added to the simulated pose.
+class Mover {
+public:
+    explicit Mover(Body& body) : body(body) {}
+    static Mover& Of(Body& body) { return *body.mover; }
+
+    float Mass() const { return std::max(body.mass, 1e-4f); }
+    /// Starts afresh from where the transform is.
+    void Restart();
+    /// Where it is, or has been told to be by the next step.
+    Pose Destination();
+    void MoveTo(const Pose& pose) { destination = pose; }
+
+    /// Takes over what rules have done to the transform.
+    void Absorb();
+    void BeforeStep(float seconds);
+    void AfterStep();
+    /// Writes the transform. A body above this one must have been shown first.
+    void Show(float fraction);
+
+    Body& body;
+    Actor actor;
+    std::vector<Volume*> volumes;
+    bool reshaped = true;
+    struct Pushes {
+        Vec3 acceleration{0};
+        Vec3 angularImpulse{0};
+    } pushes;
+
+private:
+    void Rebuild();
+    void Drive(float seconds);
+    void ApplyForces(float seconds);
+    void NoteShown();
+
+    Pose previous;
+    Pose current;
+    std::optional<Pose> destination;
+    bool displaced = false;  ///< `current` has changed without Bullet.
+
+    Pose written;  ///< What we last asked of the transform.
+    Pose shown;    ///< What it made of that, after rounding.
+    std::uint32_t shownRevision = 0;
+
+    float builtMass = 0;
+    std::optional<Vec3> builtCenter;
+};
+
+}  // namespace Engine::Simulation

@@ -1,0 +1,108 @@
+#include "engine/physics/simulation/shape.h"
+
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+namespace Engine::Simulation {
+namespace {
+
+constexpr float kThinnest = 0.002f;
+constexpr float kHullSkin = 0.015f;
+constexpr int kMostHullCorners = 96;
+
+std::vector<Vec3> HullOf(const std::vector<Vertex>& vertices) {
+    btConvexHullComputer computer;
+    computer.compute(&vertices.front().position.x, sizeof(Vertex), static_cast<int>(vertices.size()), 0, 0);
+    const btVector3* corners = &computer.vertices[0];
+    int count = computer.vertices.size();
+
+    btConvexHullShape exact(corners->m_floats, count);
+    exact.setMargin(0);
+    btShapeHull coarse(&exact);
+    if (count > kMostHullCorners && coarse.buildHull(0)) {
+        corners = coarse.getVertexPointer();
+        count = coarse.numVertices();
+    }
+    std::vector<Vec3> hull;
+    for (int i = 0; i < count; ++i) hull.push_back(FromBullet(corners[i]));
+    return hull;
+}
+
+/// A hull that is just its own bounding box collides several times faster as one.
+bool IsBox(const CookedMesh& mesh) {
+    const Vec3 half = mesh.bounds.Size() * 0.5f;
+    return mesh.hull.size() == 8 && std::ranges::all_of(mesh.hull, [&](Vec3 corner) {
+               return glm::distance(glm::abs(corner - mesh.bounds.Center()), half) < 0.01f * glm::length(half);
+           });
+}
+
+std::unique_ptr<btCollisionShape> MakeBox(Vec3 size) {
+    return std::make_unique<btBoxShape>(ToBullet(glm::max(glm::abs(size), kThinnest) * 0.5f));
+}
+
+std::unique_ptr<btCollisionShape> MakeCapsule(const ColliderForm& form, Vec3 scale) {
+    const float girth = std::max(scale[(form.axis + 1) % 3], scale[(form.axis + 2) % 3]);
+    const float radius = std::max(form.radius * girth, kThinnest);
+    const float shaft = std::max(form.height * scale[form.axis] - 2 * radius, 0.0f);
+    if (form.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, shaft);
+    if (form.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, shaft);
+    return std::make_unique<btCapsuleShape>(radius, shaft);
+}
+
+std::unique_ptr<btCollisionShape> MakeMesh(const CookedMesh& mesh, Vec3 scale) {
+    if (mesh.tree) return std::make_unique<btScaledBvhTriangleMeshShape>(mesh.tree.get(), ToBullet(scale));
+    if (IsBox(mesh)) return MakeBox(mesh.bounds.Size() * scale);
+    auto hull = std::make_unique<btConvexHullShape>();
+    hull->setMargin(kHullSkin);
+    for (const Vec3 corner : mesh.hull) hull->addPoint(ToBullet((corner - mesh.bounds.Center()) * scale), false);
+    hull->recalcLocalAabb();
+    return hull;
+}
+
+}  // namespace
+
+CookedMesh::CookedMesh(const Mesh& mesh, bool convex) : bounds(mesh.LocalBounds()) {
+    if (convex) {
+        hull = HullOf(mesh.Geometry().vertices);
+        return;
+    }
+    geometry = mesh.Geometry();
+    triangles = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(geometry.indices.size() / 3), reinterpret_cast<int*>(geometry.indices.data()),
+        static_cast<int>(3 * sizeof(std::uint32_t)), static_cast<int>(geometry.vertices.size()),
+        &geometry.vertices.front().position.x, static_cast<int>(sizeof(Vertex)));
+    tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+}
+
+Shape::Shape(const ColliderForm& form, Vec3 objectScale, std::shared_ptr<const CookedMesh> cooked)
+    : scale(glm::max(objectScale, 1e-4f)), offset(form.center * scale), mesh(std::move(cooked)) {
+    switch (form.shape) {
+        case ColliderShape::Box:
+            bullet = MakeBox(form.size * scale);
+            break;
+        case ColliderShape::Sphere:
+            bullet = std::make_unique<btSphereShape>(
+                std::max(form.radius * std::max({scale.x, scale.y, scale.z}), kThinnest));
+            break;
+        case ColliderShape::Capsule:
+            bullet = MakeCapsule(form, scale);
+            break;
+        case ColliderShape::Mesh:
+            bullet = MakeMesh(*mesh, scale);
+            if (!mesh->tree) offset += mesh->bounds.Center() * scale;
+            break;
+    }
+}
+
+const btConvexShape* Shape::Convex() const {
+    return bullet->isConvex() ? static_cast<const btConvexShape*>(bullet.get()) : nullptr;
+}
+
+Bounds Shape::BoundsAt(const Pose& pose) const {
+    btVector3 min;
+    btVector3 max;
+    bullet->getAabb(ToBullet(pose), min, max);
+    return {FromBullet(min), FromBullet(max)};
+}
+
+}  // namespace Engine::Simulation

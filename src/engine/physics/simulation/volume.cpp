@@ -1,0 +1,152 @@
+#include "engine/physics/simulation/volume.h"
+
+#include "engine/physics/simulation/space.h"
+
+namespace Engine::Simulation {
+namespace {
+
+constexpr float kRoundingError = 1e-3f;
+constexpr float kLeafSlack = 0.2f;  ///< A collider may move this far before its tree needs to know.
+
+bool SameScale(Vec3 a, Vec3 b) {
+    return glm::distance(a, b) <= kRoundingError * glm::length(b);
+}
+
+bool SamePose(const Pose& a, const Pose& b) {
+    const float turn = std::min(glm::length(a.rotation - b.rotation), glm::length(a.rotation + b.rotation));
+    return glm::distance(a.position, b.position) < kRoundingError && turn < kRoundingError;
+}
+
+btDbvtVolume ToBox(const Bounds& bounds) {
+    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+}
+
+struct Collector : btDbvt::ICollide {
+    explicit Collector(std::vector<Volume*>& found) : found(found) {}
+    using ICollide::Process;
+    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Volume*>(leaf->data)); }
+
+    std::vector<Volume*>& found;
+};
+
+}  // namespace
+
+void Volume::Refresh() {
+    const Object& object = collider.Self();
+    const ColliderForm& form = collider.Form();
+    if ((form.shape == ColliderShape::Mesh && FollowMesh()) || layer != object.layer) edited = true;
+    if (!edited && poseRevision == object.PoseRevision()) return;
+    poseRevision = object.PoseRevision();
+
+    Body* body = NearestBody(&object);
+    Mover* owner = body && id != 0 ? &Mover::Of(*body) : nullptr;
+    const Vec3 scale = object.WorldScale();
+    const bool changed = std::exchange(edited, false) || owner != mover || !SameScale(scale, shapeScale);
+    const bool wasSolid = IsSolid();
+    if (changed) {
+        Reshape(form.convex || (body && !body->IsKinematic()), scale);
+        trigger = collider.IsTrigger();
+        layer = object.layer;
+        Attach(owner);
+    }
+    pose = Pose::Of(object) * Pose{shape ? shape->offset : kZero};
+    bounds = shape ? shape->BoundsAt(pose) : Bounds{pose.position, pose.position};
+
+    const Pose inBody = mover ? Pose::Of(body->Self()).Inverted() * pose : Pose{};
+    if (changed || !SamePose(inBody, poseInBody)) {
+        poseInBody = inBody;
+        if (mover && (wasSolid || IsSolid())) mover->reshaped = true;
+    }
+    fixtureChanged |= changed;
+    fixtureMoved = stirred = true;
+    File();
+}
+
+bool Volume::FollowMesh() {
+    const MeshPtr& given = collider.Form().mesh;
+    if (!given && !renderer) renderer = collider.Self().Get<MeshRenderer>();
+    const MeshPtr& wanted = given ? given : renderer ? renderer->mesh : mesh;
+    if (wanted == mesh && (!mesh || mesh->Revision() == meshRevision)) return false;
+    mesh = wanted;
+    meshRevision = mesh ? mesh->Revision() : 0;
+    cooked.reset();
+    return true;
+}
+
+void Volume::Reshape(bool convex, Vec3 scale) {
+    shapeScale = scale;
+    if (collider.Shape() == ColliderShape::Mesh) {
+        if (!mesh || mesh->Geometry().indices.size() < 3) {
+            shape.reset();
+            return;
+        }
+        if (!cooked || convex == static_cast<bool>(cooked->tree)) cooked = std::make_shared<CookedMesh>(*mesh, convex);
+    }
+    shape = std::make_shared<Shape>(collider.Form(), scale, cooked);
+}
+
+void Volume::Attach(Mover* newMover) {
+    if (mover == newMover) return;
+    if (mover) {
+        std::erase(mover->volumes, this);
+        mover->reshaped = true;
+    }
+    mover = newMover;
+    if (mover) mover->volumes.push_back(this);
+}
+
+void Volume::File() {
+    if (shape && id != 0) {
+        (trigger ? Space::Get().triggers : Space::Get().solids).Put(*this);
+    } else if (tree) {
+        tree->Take(*this);
+    }
+}
+
+void Volume::SyncFixture() {
+    if (!std::exchange(fixtureMoved, false)) return;
+    const bool changed = std::exchange(fixtureChanged, false);
+    if (mover || !IsSolid()) {
+        fixture.reset();
+    } else if (changed || !fixture) {
+        if (!fixture) fixture = std::make_unique<Actor>();
+        fixture->Enter({AsPart()}, pose, 0);
+    } else {
+        fixture->Place(pose);
+    }
+}
+
+void Volume::Withdraw() {
+    Attach(nullptr);
+    if (tree) tree->Take(*this);
+    fixture.reset();
+    edited = true;
+}
+
+void VolumeTree::Put(Volume& volume) {
+    btDbvtVolume box = ToBox(volume.bounds);
+    if (volume.tree == this) {
+        tree.update(volume.leaf, box, kLeafSlack);
+        return;
+    }
+    if (volume.tree) volume.tree->Take(volume);
+    volume.tree = this;
+    volume.leaf = tree.insert(box, &volume);
+}
+
+void VolumeTree::Take(Volume& volume) {
+    tree.remove(std::exchange(volume.leaf, nullptr));
+    volume.tree = nullptr;
+}
+
+void VolumeTree::Find(const Bounds& bounds, std::vector<Volume*>& found) const {
+    Collector collector(found);
+    tree.collideTV(tree.m_root, ToBox(bounds), collector);
+}
+
+void VolumeTree::Find(Vec3 from, Vec3 to, std::vector<Volume*>& found) const {
+    Collector collector(found);
+    btDbvt::rayTest(tree.m_root, ToBullet(from), ToBullet(to), collector);
+}
+
+}  // namespace Engine::Simulation

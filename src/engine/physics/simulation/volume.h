@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/physics/simulation/actor.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace Engine::Simulation {
+
+class Mover;
+class VolumeTree;
+
+/// A collider as physics last saw it.
+struct Volume {
+    explicit Volume(Collider& collider) : collider(collider) {}
+
+    /// Catches up with the collider and its transform. Costs next to nothing when neither has changed.
+    void Refresh();
+    /// Brings the actor that stands for a solid collider without a body up to date.
+    void SyncFixture();
+    /// Takes it out of its tree, its body and the world.
+    void Withdraw();
+    bool IsSolid() const { return shape && !trigger; }
+    Actor::Part AsPart() const { return {id, collider, shape, poseInBody}; }
+
+    Collider& collider;
+    VolumeId id = 0;     ///< 0 while the collider is off.
+    bool edited = true;  ///< A setting has changed, or the body that it belongs to may have.
+
+    std::shared_ptr<const Shape> shape;  ///< Empty for a mesh collider without triangles.
+    Pose pose;
+    Bounds bounds;
+    bool trigger = false;
+    int layer = 0;
+    Mover* mover = nullptr;
+
+    bool stirred = false;           ///< It has moved or changed since triggers were last looked at.
+    std::optional<Vec3> lastPlace;  ///< Where it was then.
+
+    VolumeTree* tree = nullptr;
+    btDbvtNode* leaf = nullptr;
+
+private:
+    bool FollowMesh();
+    void Reshape(bool convex, Vec3 scale);
+    void Attach(Mover* newMover);
+    void File();
+
+    std::uint32_t poseRevision = 0;
+    Pose poseInBody;
+    Vec3 shapeScale{0};
+    Ref<MeshRenderer> renderer;
+    MeshPtr mesh;
+    std::uint32_t meshRevision = 0;
+    std::shared_ptr<const CookedMesh> cooked;
+    std::unique_ptr<Actor> fixture;
+    bool fixtureMoved = false;
+    bool fixtureChanged = false;
+};
+
+/// Finds colliders by where they are.
+class VolumeTree {
+public:
+    /// Takes the volume in, from another tree if need be, or notes its new bounds.
+    void Put(Volume& volume);
+    void Take(Volume& volume);
+    bool IsEmpty() const { return tree.empty(); }
+
+    // These add to `found` the volumes near a box, or near the line between two points.
+    void Find(const Bounds& bounds, std::vector<Volume*>& found) const;
+    void Find(Vec3 from, Vec3 to, std::vector<Volume*>& found) const;
+
+private:
+    btDbvt tree;
+};
+
+}  // namespace Engine::Simulation
