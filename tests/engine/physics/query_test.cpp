@@ -1,0 +1,42 @@
+#include "physics_fixture.h"
+
+using testing::ElementsAre;
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, ARayFindsTheNearSideOfEachShapeAtOnceButNotFromWithin) {
+    for (const char* collider : {R"({"size": 1})", R"({"radius": 0.5})", R"({"radius": 0.5, "height": 3})"}) {
+        SCOPED_TRACE(collider);
+        Object& object = SpawnJson(std::string(R"({"scale": 2, "collider": )") + collider + "}");
+        object.SetPosition({0, 0, 10});
+        const auto hit = Physics::Raycast({kZero, kForward});
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(Near(hit->point, {0, 0, 9}, 0.02f));
+        EXPECT_TRUE(Near(hit->normal, -kForward, 0.05f));
+        EXPECT_TRUE(Near(hit->collider->ClosestPoint({5, 0, 10}), {1, 0, 10}, 0.01f));
+        EXPECT_FALSE(Physics::Raycast({kZero, kForward}, 8.9f));
+        EXPECT_FALSE(Physics::Raycast({object.Position(), kForward}));
+        object.Hide();
+    }
+}
+
+TEST_F(QueryTest, ARayOnAMeshKnowsItsTriangleAndUvAndIgnoresTheBack) {
+    SpawnJson(R"({"scale": [2, 1, 4]})").Add<Collider>().SetMesh(Square(), false);
+    const auto hit = Physics::Raycast({{1, 3, -2}, -kUp});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->triangle, 1);
+    EXPECT_TRUE(Near({hit->uv, hit->distance}, {0.75f, 0.25f, 3}));
+    EXPECT_TRUE(Near(hit->normal, kUp));
+    EXPECT_FALSE(Physics::Raycast({{1, -3, -2}, kUp}));
+}
+
+TEST_F(QueryTest, FiltersChooseByLayerTriggerAndTree) {
+    Object& own = SpawnJson(R"({"position": [0, 0, 2], "collider": {}})");
+    auto* gate = SpawnJson(R"({"position": [0, 0, 4], "collider": {"trigger": true}})").Get<Collider>();
+    auto* wall = SpawnJson(R"({"position": [0, 0, 6], "layer": 3, "collider": {}})").Get<Collider>();
+    const Ray ray{kZero, kForward};
+    EXPECT_EQ(Physics::Raycast(ray, 9, {.ignore = &own})->collider, gate);
+    EXPECT_EQ(Physics::Raycast(ray, 9, {.triggers = false, .ignore = &own})->collider, wall);
+    EXPECT_EQ(Physics::Raycast(ray, 9, {.layers = 1u << 3})->collider, wall);
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 5}, 0.6f), ElementsAre(gate, wall));
+    EXPECT_THAT(Physics::OverlapBox({0, 0, 7}, {2, 0.1f, 0.1f}, FromEuler({0, 90, 0})), ElementsAre(wall));
+}
