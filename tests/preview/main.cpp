@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "playtest/driver.h"
@@ -17,7 +18,9 @@ constexpr float kFieldOfView = 30;
 void Frame(Object& subject, float yaw, float pitch) {
     Bounds bounds = WorldBoundsOf(subject);
     if (bounds.IsEmpty()) bounds = {-kOne, kOne};
-    const float distance = 0.45f * glm::length(bounds.Size()) / std::tan(Radians(kFieldOfView / 2));
+    // The picture is upright, so its width is what limits the subject.
+    const float halfWidth = std::tan(Radians(kFieldOfView / 2)) * Screen::Size().x / Screen::Size().y;
+    const float distance = 0.5f * glm::length(bounds.Size()) / halfWidth;
 
     Object& eye = Spawn(Data::Parse(fmt::format(R"({{"camera": {{"fieldOfView": {}}}}})", kFieldOfView)));
     eye.SetEuler({pitch, yaw, 0});
