@@ -83,7 +83,7 @@ Tween To(const Ref<const Owner>& target, Get get, Set set, std::type_identity_t<
     });
 }
 
-/// A field that lives as long as `target`: `Value(camera, camera->fieldOfView, 50, 0.5f)`.
+/// A field that lives as long as `target`: `Value(camera, camera->lens.fieldOfView, 50, 0.5f)`.
 template <class T>
 Tween Value(const Ref<const Owner>& target, T& field, std::type_identity_t<T> to, float seconds) {
     return To(
