@@ -1,6 +1,5 @@
 #include "engine/jobs/job.h"
 
-#include <oneapi/tbb/info.h>
 #include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
@@ -14,8 +13,7 @@ namespace {
 std::atomic<bool> lockstep = false;
 
 tbb::task_arena& Workers() {
-    // One core is left to the main thread, which needs no seat here. Queued work starts even on a single core.
-    static tbb::task_arena arena(std::max(tbb::info::default_concurrency() - 1, 1), 0);
+    static tbb::task_arena arena;
     return arena;
 }
 

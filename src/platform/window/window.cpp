@@ -98,9 +98,11 @@ void Window::PollEvents() {
                 // Where no window manager hands the focus back, a click does.
                 focused = true;
                 if (event.button.button == SDL_BUTTON_LEFT) Input::PostPress(mouse(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_RIGHT) Input::PostKey("right mouse", true);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) Input::PostRelease();
+                if (event.button.button == SDL_BUTTON_RIGHT) Input::PostKey("right mouse", false);
                 break;
             case SDL_MOUSEMOTION:
                 Input::PostMove(mouse(event.motion.x, event.motion.y));

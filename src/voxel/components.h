@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Shardwork {
+
+void RegisterVoxelComponents();
+
+}  // namespace Shardwork
