@@ -78,15 +78,17 @@ void Image::DrawPiece(const Brush& brush, Area piece, Area pieceUv, Area filled)
 }
 
 void Image::DrawSliced(const Brush& brush, Area area) const {
+    const Vec2 pixels(sprite->Size());
     const Vec2 room = area.size / glm::max(slice.Total(), 1.0f);
-    const float scale = std::min({sliceScale, room.x, room.y});
+    // A strip with ends but no top or bottom keeps the shape of its ends at any height.
+    const float wanted = slice.Total().y == 0 ? area.size.y / pixels.y : sliceScale;
+    const float scale = std::min({wanted, room.x, room.y});
 
     // A partly filled bar is a shorter bar with both its ends, until it is too short for them.
     const Area filled = FilledPart(area);
     const Vec2 size = glm::max(filled.size, slice.Total() * scale);
     const Vec2 origin = glm::min(filled.origin, area.End() - size);
 
-    const Vec2 pixels(sprite->Size());
     const std::array edges{origin, origin + slice.low * scale, origin + size - slice.high * scale, origin + size};
     const std::array uvs{Vec2(0), slice.low / pixels, 1.0f - slice.high / pixels, Vec2(1)};
     for (std::size_t row = 0; row < 3; ++row) {
