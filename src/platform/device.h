@@ -19,5 +19,7 @@ std::optional<std::string> CountryCode();
 /// How many seconds local time is ahead of UTC at that moment.
 long UtcOffset(double unixSeconds);
 bool IsNetworkReachable();
+/// False inside the editor, where what only a phone can do is left out.
+bool IsMobile();
 
 }  // namespace Platform::Device

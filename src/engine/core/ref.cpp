@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/caught_errors.h"
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ void ThrowEmptyRef() {
 
 void ReportError(const Owner* owner, const std::exception& error) {
     LogError(owner ? fmt::format("{}: {}", owner->Describe(), error.what()) : error.what());
+    errorCaught.Raise(error.what(), owner ? owner->Describe() : "");
 }
 
 }  // namespace Engine

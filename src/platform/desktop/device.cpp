@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
 #include "platform/settings.h"
@@ -92,6 +93,10 @@ long UtcOffset(double unixSeconds) {
 
 bool IsNetworkReachable() {
     return !Settings().failing.contains("device.network");
+}
+
+bool IsMobile() {
+    return !Engine::Application().isEditor;
 }
 
 }  // namespace Platform::Device
