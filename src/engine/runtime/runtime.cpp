@@ -73,7 +73,10 @@ bool Step(float realSeconds) {
 
 void SetPaused(bool paused) {
     if (std::exchange(applicationPaused, paused) == paused) return;
-    if (paused) Input::ReleaseAll();
+    if (paused) {
+        Input::ReleaseAll();
+        Ui::CancelPress();
+    }
     Audio::SetPaused(paused);
     World::Get().NotifyAll([paused](Component& component) { component.OnPause(paused); });
     Preferences::Save();

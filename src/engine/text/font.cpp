@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 
 constexpr int kSubpixels = 64;
-constexpr float kTextThickening = 0.024f;  ///< Ems.
+constexpr float kTextThickening = 0.019f;  ///< Ems.
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<std::remove_pointer_t<T>, decltype([](T handle) { Release(handle); })>;
@@ -99,7 +99,7 @@ float Font::Advance(char32_t character, char32_t next) {
         FT_Vector kerning{};
         FT_Get_Kerning(face->face, FT_Get_Char_Index(face->face, character), FT_Get_Char_Index(face->face, next),
                        FT_KERNING_UNSCALED, &kerning);
-        entry->second = face->Ems(face->Metrics(character).horiAdvance + kerning.x) + thickening;
+        entry->second = face->Ems(face->Metrics(character).horiAdvance + kerning.x) + thickening * 1.5f;
     }
     return entry->second;
 }

@@ -75,7 +75,8 @@ bool Lettering::Typeset(GlyphAtlas& atlas, Area box, int pixelsPerEm) {
             if (!glyph.page) continue;
             const Area area{pen + (glyph.area.origin - Vec2(0, coat.drop)) * layout.size,
                             glyph.area.size * layout.size};
-            quads.push_back({glyph.page, area, glyph.uv, colorAt(glyph.area.origin.y), colorAt(glyph.area.End().y)});
+            quads.push_back({glyph.page, area, glyph.uv, colorAt(glyph.area.origin.y), colorAt(glyph.area.End().y),
+                             coat.outline > 0});
         }
     }
     return true;

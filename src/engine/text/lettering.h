@@ -17,7 +17,13 @@ struct GlyphQuad {
     Area uv;
     Color bottom;
     Color top;
+    bool isRim = false;  ///< Part of the outline or the shadow.
 };
+
+/// The rim fades ahead of the letters, or it would show through them and turn them grey.
+inline float RimOpacity(float opacity) {
+    return std::pow(Clamp01(opacity), 3.0f);
+}
 
 /// What texts on the screen and in the world share: the words, their style, and the quads that show them.
 class Lettering : public TextStyle {

@@ -35,8 +35,8 @@ void WorldText::Submit(const View& view, DrawList& list) {
 
     const Mat4 matrix = faceCamera ? Compose(Self().Position(), view.rotation, Self().WorldScale()) : Self().Matrix();
     int runOrder = order;
-    for (auto& [mesh, material] : runs) {
-        material.color = kWhite.WithAlpha(Clamp01(color.a));
+    for (auto& [mesh, material, isRim] : runs) {
+        material.color = kWhite.WithAlpha(isRim ? RimOpacity(color.a) : Clamp01(color.a));
         material.depthTest = !onTop;
         material.order = runOrder++;
         list.Add(mesh, material, matrix, {.receives = false});
@@ -47,10 +47,12 @@ void WorldText::BuildRuns() {
     runs.clear();
     for (auto quad = Quads().begin(); quad != Quads().end();) {
         const TexturePtr page = quad->page;
+        const bool isRim = quad->isRim;
         MeshData mesh;
-        for (; quad != Quads().end() && quad->page == page; ++quad) AddQuad(mesh, *quad);
+        for (; quad != Quads().end() && quad->page == page && quad->isRim == isRim; ++quad) AddQuad(mesh, *quad);
         runs.push_back({Mesh(std::move(mesh)),
-                        {.texture = page, .repeat = false, .blend = Blend::Alpha, .unlit = true, .decal = true}});
+                        {.texture = page, .repeat = false, .blend = Blend::Alpha, .unlit = true, .decal = true},
+                        isRim});
     }
 }
 

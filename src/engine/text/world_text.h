@@ -20,10 +20,11 @@ public:
     int order = 1;
 
 private:
-    /// A run of glyphs from one page of the atlas.
+    /// Rims or letters from one page of the atlas.
     struct Run {
         Mesh mesh;
         Material material;
+        bool isRim = false;
     };
 
     void BuildRuns();

@@ -9,10 +9,6 @@ std::vector<Canvas*> canvases;
 
 }  // namespace
 
-Canvas::Canvas() {
-    canvases.push_back(this);
-}
-
 Canvas::~Canvas() {
     std::erase(canvases, this);
 }
@@ -20,6 +16,7 @@ Canvas::~Canvas() {
 void Canvas::BindWidget(Binder& settings) {
     settings.Value("order", order);
     GetRect().Reflow();
+    canvases.push_back(this);
 }
 
 std::vector<Canvas*> Canvas::Shown() {

@@ -7,7 +7,6 @@ namespace Engine {
 /// The root of an interface, as large as the screen. One inside another only changes the order of its part.
 class Canvas : public Widget {
 public:
-    Canvas();
     ~Canvas() override;
 
     /// The shown ones, from back to front.

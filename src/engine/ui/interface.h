@@ -19,6 +19,8 @@ namespace Ui {
 void RegisterComponents();
 /// Hands this frame's presses, drags and wheel to the controls.
 void HandlePointer();
+/// Ends the current press without a click, as when the window loses focus.
+void CancelPress();
 /// Everything that is shown, ready to be drawn. Valid until the next call.
 const Overlay& BuildOverlay();
 

@@ -75,6 +75,11 @@ bool IsPointerOverUi() {
     return UiObjectAt(Input::PointerPosition()) != nullptr;
 }
 
+void Ui::CancelPress() {
+    press.scroller = nullptr;
+    Release(false);
+}
+
 void Ui::HandlePointer() {
     Canvas::FollowScreen();
     const Vec2 point = Input::PointerPosition();

@@ -17,9 +17,13 @@ void Text::Draw(const Brush& brush) {
     static GlyphAtlas atlas({});
     if (color.a <= 0 || GetText().empty()) return;
     Typeset(atlas, GetRect().LocalArea(), PixelsPerEm());
-    const Color fade = kWhite.WithAlpha(Clamp01(color.a));
-    for (const GlyphQuad& quad : Quads())
-        brush.Quad(quad.page, quad.area, quad.uv, quad.bottom * fade, quad.top * fade);
+    Brush letters = brush;
+    letters.tint.a *= Clamp01(color.a);
+    Brush rim = letters;
+    rim.tint.a = RimOpacity(letters.tint.a);
+    for (const GlyphQuad& quad : Quads()) {
+        (quad.isRim ? rim : letters).Quad(quad.page, quad.area, quad.uv, quad.bottom, quad.top);
+    }
 }
 
 int Text::PixelsPerEm() const {
