@@ -102,5 +102,14 @@ Tween Fade(const Pointer& target, float to, float seconds) {
     return Value(*target, target->color.a, to, seconds);
 }
 
+/// The anchored position of an interface `Rect`.
+template <class Pointer>
+Tween MoveAnchored(const Pointer& rect, Vec2 to, float seconds) {
+    auto& moved = *rect;
+    const auto get = [&moved] { return moved.AnchoredPosition(); };
+    const auto set = [&moved](Vec2 position) { moved.SetAnchoredPosition(position); };
+    return To(moved, get, set, to, seconds);
+}
+
 }  // namespace Tweens
 }  // namespace Engine

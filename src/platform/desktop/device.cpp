@@ -72,6 +72,8 @@ int ApiLevel() {
 
 std::string Language() {
     const std::string locale = Locale();
+    if (locale == "zh_CN" || locale == "zh_SG") return "ChineseSimplified";
+    if (locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO") return "ChineseTraditional";
     for (const auto& [code, name] : kLanguages) {
         if (code == locale.substr(0, locale.find('_'))) return name;
     }
