@@ -8,6 +8,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
+#include "platform/services.h"
 
 namespace App {
 
@@ -21,6 +22,7 @@ Game::Game(const Options& options) : lock(options.dataFolder) {
     Preferences::Open(options.dataFolder / "preferences.json");
 
     Runtime::Start();
+    Platform::StartServices(options.dataFolder);
     Wire();
     Scenes::SetList(SceneList());
     Scenes::Load(0);
@@ -31,7 +33,8 @@ Game::~Game() {
 }
 
 void Game::Step(float realSeconds) {
-    if (Runtime::Step(realSeconds)) Runtime::Step(0);
+    // The loading scene, entered again, asks for the hub in its first frame: hence the second extra step.
+    if (Runtime::Step(realSeconds) && Runtime::Step(0)) Runtime::Step(0);
 }
 
 void Game::Draw(Renderer& renderer) {

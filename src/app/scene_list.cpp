@@ -1,12 +1,13 @@
 #include "app/scene_list.h"
 
 #include "engine/prelude.h"
+#include "frame/startup/game_loader.h"
 
 namespace App {
 
 std::vector<SceneEntry> SceneList() {
     return {
-        {"Loading", [] { Scenes::Load("JandorScene"); }},  // 0
+        {"Loading", Vorlan::BuildLoadingScene},  // 0
 
         {"JandorScene", [] {}},  // 1
 

@@ -1,13 +1,17 @@
 #include "app/wiring.h"
 
+#include "ads/components.h"
 #include "frame/components.h"
 #include "hub/components.h"
 #include "race/components.h"
+#include "telemetry/components.h"
 
 namespace App {
 
 void Wire() {
     RegisterFrameComponents();
+    RegisterTelemetryComponents();
+    RegisterAdsComponents();
     RegisterRaceComponents();
     RegisterHubComponents();
 }

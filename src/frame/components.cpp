@@ -14,6 +14,8 @@
 #include "frame/behaviours/motions.h"
 #include "frame/behaviours/wall_power.h"
 #include "frame/localization.h"
+#include "frame/notch_fix.h"
+#include "frame/os_version_checker.h"
 #include "frame/scene_load_counter.h"
 #include "frame/singletons.h"
 #include "frame/sound_manager.h"
@@ -37,4 +39,11 @@ void RegisterFrameComponents() {
     RegisterByName<MaterialGlowVehicle, HoverEffect, RotatePropeller, RotatePropellers, FaceCamera, DragToRotate>();
     RegisterByName<Bridge, wallPower, DestroyNow, GrassCutter, Shatter, CarRestoreMiniGame, Bulldozer, ClickCheck>();
     RegisterByName<ReceiveShadowControl, PenquinAnim, MoveObject, MoveCamera>();
-}
+    void RegisterFrameComponents() {
+        RegisterComponent<Vorlan::NotchFix>("NotchFix");
+        RegisterComponent<OSVersionChecker>("OSVersionChecker");
+        RegisterComponent<SoundManager>("SoundManager");
+        RegisterComponent<SceneLoadCounter>("SceneLoadCounter");
+        RegisterComponent<Tools::Managers::LogManager>("LogManager");
+        RegisterComponent<Tools::Helpers::Rotator>("Tools.Rotator");
+    }

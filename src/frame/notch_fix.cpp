@@ -1,0 +1,20 @@
+#include "frame/notch_fix.h"
+
+#include "engine/core/screen.h"
+
+namespace Vorlan {
+
+Area NotchFix::GetSafeArea() {
+    return Screen::SafeArea();
+}
+
+void NotchFix::Refresh() {
+    if (GetSafeArea() != LastSafeArea) ApplySafeArea(GetSafeArea());
+}
+
+void NotchFix::ApplySafeArea(Area area) {
+    LastSafeArea = area;
+    Self().GetOrAdd<Rect>().SetAnchors(area.origin / Screen::Size(), area.End() / Screen::Size());
+}
+
+}  // namespace Vorlan

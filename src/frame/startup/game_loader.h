@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace Vorlan {
+
+/// Runs the loading scene: starts the services, keeps the bar moving while the remote configuration is fetched, and
+/// hands over to the hub. Its object's parent is the loading panel.
+class GameLoader : public Component {
+public:
+    static inline Ref<GameLoader> Instance;
+    /// Stays set for the life of the process.
+    static inline bool loadCompleted = false;
+    /// The hand-off at launch. The application points it at the race, which also counts the launch.
+    static inline std::function<void()> chooseScene;
+
+    /// Draws the installation's domain, 1 to 4, unless it has one.
+    static void SetDomain();
+    static int GetDomainId();
+
+    void UpdateLoadingUI(float progress);
+    /// At the end of the fetch or of our patience, whichever comes first.
+    void OnLoadingCompleted();
+    void OpenLoadingPanel() const;
+    void CloseLoadingPanel() const;
+
+    void Bind(Binder& settings) override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void InitializeStuff();
+    static Routine SetGameProperties();
+
+    Ref<Text> loadingText;
+    Ref<Image> progressBarImg;
+    std::size_t currentTextIndex = 0;
+    float totalTimeElapsed = 0;
+    float elapsed = 0;           ///< Seconds since the bar's last step.
+    float elapsedLimit = 0.25f;  ///< Seconds to its next.
+};
+
+void BuildLoadingScene();
+
+}  // namespace Vorlan

@@ -1,0 +1,14 @@
+#include "telemetry/components.h"
+
+#include "telemetry/consent/panel_idfa_prompt.h"
+#include "telemetry/haptic_panels/panel_haptic_mag_tester.h"
+#include "telemetry/haptic_panels/panel_haptic_tester.h"
+
+using namespace Vorlan;
+
+void RegisterTelemetryComponents() {
+    RegisterComponent<PanelIDFAPrompt>("PanelIDFAPrompt");
+    RegisterComponent<MySlider>("MySlider");
+    RegisterComponent<PanelHapticTester>("PanelHapticTester");
+    RegisterComponent<PanelHapticMagTester>("PanelHapticMagTester");
+}
