@@ -39,11 +39,5 @@ void RegisterFrameComponents() {
     RegisterByName<MaterialGlowVehicle, HoverEffect, RotatePropeller, RotatePropellers, FaceCamera, DragToRotate>();
     RegisterByName<Bridge, wallPower, DestroyNow, GrassCutter, Shatter, CarRestoreMiniGame, Bulldozer, ClickCheck>();
     RegisterByName<ReceiveShadowControl, PenquinAnim, MoveObject, MoveCamera>();
-    void RegisterFrameComponents() {
-        RegisterComponent<Vorlan::NotchFix>("NotchFix");
-        RegisterComponent<OSVersionChecker>("OSVersionChecker");
-        RegisterComponent<SoundManager>("SoundManager");
-        RegisterComponent<SceneLoadCounter>("SceneLoadCounter");
-        RegisterComponent<Tools::Managers::LogManager>("LogManager");
-        RegisterComponent<Tools::Helpers::Rotator>("Tools.Rotator");
-    }
+    RegisterByName<Vorlan::NotchFix, OSVersionChecker>();
+}
