@@ -2,6 +2,7 @@
 
 #include "ads/components.h"
 #include "frame/components.h"
+#include "frame/settings/settings.h"
 #include "hub/components.h"
 #include "race/components.h"
 #include "telemetry/components.h"
@@ -12,6 +13,8 @@ void Wire() {
     RegisterFrameComponents();
     RegisterTelemetryComponents();
     RegisterAdsComponents();
+    RegisterComponent<Settings>("Settings");
+    Settings::RestoreSound();
     RegisterRaceComponents();
     RegisterHubComponents();
 }

@@ -92,10 +92,14 @@ void World::RunDestructions() {
 }
 
 void World::DestroyScene() {
-    for (Object* root : roots) {
-        if (!root->kept) QueueDestruction(*root);
+    // What last words create must not leak into the next scene. The limit ends a chain of them that never would.
+    constexpr int kMostRounds = 4;
+    for (int round = 0; round < kMostRounds; ++round) {
+        for (Object* root : roots) {
+            if (!root->kept) QueueDestruction(*root);
+        }
+        RunDestructions();
     }
-    RunDestructions();
 }
 
 void World::DestroyEverything() {

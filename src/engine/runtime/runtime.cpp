@@ -79,7 +79,7 @@ void SetPaused(bool paused) {
     }
     Audio::SetPaused(paused);
     World::Get().NotifyAll([paused](Component& component) { component.OnPause(paused); });
-    Preferences::Save();
+    Preferences::Flush();
 }
 
 bool IsPaused() {
@@ -89,7 +89,7 @@ bool IsPaused() {
 void Quit() {
     World::Get().NotifyAll([](Component& component) { component.OnQuit(); });
     World::Get().DestroyEverything();
-    Preferences::Save();
+    Preferences::Flush();
     Audio::CloseDevice();
 }
 

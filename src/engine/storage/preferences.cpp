@@ -13,6 +13,7 @@ struct Store {
     std::filesystem::path file;
     Json values = Json::object();
     bool changed = false;
+    bool refused = false;  ///< The last write failed.
 };
 
 Store& TheStore() {
@@ -93,7 +94,13 @@ bool Save() {
     Store& store = TheStore();
     // A refused write is tried again with the next change, which carries everything, and not in every frame.
     if (!std::exchange(store.changed, false) || store.file.empty()) return true;
-    return WriteStoredJson(store.file, store.values);
+    store.refused = !WriteStoredJson(store.file, store.values);
+    return !store.refused;
+}
+
+bool Flush() {
+    TheStore().changed |= TheStore().refused;
+    return Save();
 }
 
 }  // namespace Engine::Preferences

@@ -27,5 +27,7 @@ void DeleteKey(std::string_view key);
 
 /// Writes what has changed. The frame loop calls this; rules need not. Answers false if the disk refused.
 bool Save();
+/// The same, and tries a refused write again: for when the game pauses or ends.
+bool Flush();
 
 }  // namespace Engine::Preferences

@@ -37,28 +37,30 @@ bool Rescue(Json& object, std::string_view piece) {
     return parsed.is_object();
 }
 
-/// The lines of `piece` that end in a comma and spell a member.
-void RescueLines(Json& object, std::string_view piece) {
-    for (auto end = piece.find(",\n"); end != std::string_view::npos; end = piece.find(",\n")) {
+/// Adds each whole line of `piece` that spells a member. One indented more deeply belongs to a nested object.
+void RescueLines(Json& object, std::string_view piece, std::size_t indent) {
+    for (auto end = piece.find('\n'); end != std::string_view::npos; end = piece.find('\n')) {
         const std::string_view line = piece.substr(0, end);
-        Rescue(object, line.substr(line.rfind('\n') + 1));
-        piece.remove_prefix(end + 2);
+        if (line.find('"') <= indent) Rescue(object, line.substr(0, line.find_last_not_of(", \r") + 1));
+        piece.remove_prefix(end + 1);
     }
 }
 
 Json Salvage(std::string_view text) {
+    const std::size_t firstKey = text.find('"');
+    const std::size_t indent = firstKey - (text.rfind('\n', firstKey) + 1);
     Json object = Json::object();
     std::size_t start = 0;
     ScanPunctuation(text, [&](std::size_t at, int depth) {
         if (depth > 1) return;
-        const std::string_view piece = text.substr(start, at - start);
-        if (!Rescue(object, piece) && text[at] != '{') Rescue(object, piece.substr(piece.rfind('\n') + 1));
+        const std::string piece(text.substr(start, at - start));
+        if (!Rescue(object, piece)) RescueLines(object, piece + '\n', indent);
         start = at + 1;
     });
     // The file was cut, or a stray bracket hides the rest. A last number that nothing follows may have lost digits.
     const std::string_view rest = text.substr(start);
     const bool endsInDigit = !rest.empty() && rest.back() >= '0' && rest.back() <= '9';
-    if (endsInDigit || !Rescue(object, rest)) RescueLines(object, rest);
+    if (endsInDigit || !Rescue(object, rest)) RescueLines(object, rest, indent);
     return object;
 }
 

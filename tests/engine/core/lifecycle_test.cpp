@@ -1,0 +1,137 @@
+#include "engine/runtime/runtime.h"
+#include "probe.h"
+
+namespace {
+
+using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::Not, testing::StartsWith;
+using LifecycleTest = CoreTest;
+
+TEST_F(LifecycleTest, HooksRunPhaseByPhaseInTheOrderOfCreation) {
+    Object& a = SpawnJson(R"({"name": "a", "Probe": {}, "children": [{"name": "b", "Probe": {}}]})");
+    EXPECT_EQ(TakeDiary(), "a.create a.enable b.create b.enable");
+    Probe& probe = a.Require<Probe>();
+    probe.After(0, [&] { probe.Note("delayed"); });
+    probe.at["frame"] = [&] { a.Destroy(); };
+    Runtime::Step(0.03f);
+    EXPECT_EQ(TakeDiary(),
+              "a.first b.first a.step b.step a.frame b.frame a.delayed a.late b.late "
+              "a.disable b.disable a.destroy b.destroy");
+}
+
+TEST_F(LifecycleTest, AHiddenObjectHasItsSettingsButWaitsToBeShown) {
+    Object& a = SpawnJson(R"({"active": false, "children": [{"name": "b", "Probe": {"size": 3}}]})");
+    SpawnJson(R"({"name": "never", "active": false, "Probe": {}})").Destroy();
+    Frames(2);
+    EXPECT_EQ(TakeDiary(), "");
+    EXPECT_EQ(a.GetInChildren<Probe>()->size, 3);
+    EXPECT_FALSE(FindObject("b"));
+
+    for (const char* expected :
+         {"b.create b.enable b.first b.frame b.late b.disable", "b.enable b.frame b.late b.disable"}) {
+        a.Show();
+        Runtime::Step(0);
+        a.Hide();
+        EXPECT_EQ(TakeDiary(), expected);
+    }
+}
+
+TEST_F(LifecycleTest, ARefEmptiesAtTheEndOfTheFrameAndItsUseIsALoggedError) {
+    Probe& user = NewProbe("user");
+    Object& parent = Object::Create("parent");
+    const Ref<Probe> child = NewProbe("child", &parent);
+    parent.Destroy();
+    parent.Destroy();
+    EXPECT_TRUE(child);
+    Frames(1);
+    EXPECT_FALSE(child);
+
+    user.at["frame"] = [child] { child->Note("ghost"); };
+    NewProbe("next");
+    Frames(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Probe on \"user\": ")));
+    EXPECT_THAT(TakeDiary(), EndsWith("user.frame next.frame user.late next.late"));
+}
+
+TEST_F(LifecycleTest, HooksMayCreateAndDestroyWhileTheWorldIsWalked) {
+    Probe& a = NewProbe("a");
+    const Ref<Probe> b = NewProbe("b");
+    Ref<Probe> orphan;
+    a.at["frame"] = [&] {
+        for (int i = 0; i < 100; ++i) NewProbe("new");
+        a.Self().Destroy();
+    };
+    a.at["destroy"] = [&] {
+        b->Self().Destroy();
+        orphan = NewProbe("orphan", &b->Self());
+    };
+    Frames(1);
+    EXPECT_THAT(TakeDiary(), AllOf(HasSubstr("orphan.destroy"), Not(HasSubstr("new.late"))));
+    EXPECT_FALSE(b || orphan);
+    EXPECT_EQ(AllComponents().size(), 100u);
+}
+
+TEST_F(LifecycleTest, APausedGameTellsItsComponentsOnceAndRunsNoFrames) {
+    NewProbe("a");
+    TakeDiary();
+    Runtime::SetPaused(true);
+    Runtime::SetPaused(true);
+    Frames(3);
+    Runtime::SetPaused(false);
+    EXPECT_EQ(TakeDiary(), "a.pause a.resume");
+}
+
+TEST_F(LifecycleTest, ListenersMayJoinLeaveAndFailDuringARaise) {
+    Event<int> event;
+    Probe &a = NewProbe("a"), &b = NewProbe("b"), &c = NewProbe("c"), &d = NewProbe("d");
+    const auto listen = [&](Probe& probe) {
+        event.Subscribe(&probe, [&probe](int n) { probe.Note(std::to_string(n)); });
+    };
+    for (Probe* probe : {&a, &b, &c}) listen(*probe);
+    a.at["1"] = [&] {
+        event.Unsubscribe(&b);
+        listen(d);
+        throw std::runtime_error("oops");
+    };
+    TakeDiary();
+    event.Raise(1);
+    EXPECT_EQ(TakeDiary(), "a.1 c.1");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Probe on \"a\": oops"));
+
+    c.Self().Destroy();
+    Frames(1);
+    TakeDiary();
+    event.Raise(2);
+    EXPECT_EQ(TakeDiary(), "a.2 d.2");
+}
+
+TEST_F(LifecycleTest, ASceneLoadLeavesOnlyWhatIsKeptAndRestoresTime) {
+    Scenes::SetList({{"A", [] { NewProbe("inA"); }}, {"B", [] { NewProbe("inB"); }}});
+    Probe& old = NewProbe("old");
+    const Ref<Probe> kept = NewProbe("kept", &old.Self());
+    kept->Self().KeepAcrossScenes();
+    old.at["destroy"] = [] { Object::Create("lastPuff"); };
+    Time::SetSlowMotion(0.2f);
+    Scenes::Load("A");
+    Scenes::Load("B");
+    EXPECT_THROW(Scenes::Load("C"), ContentError);
+    Frames(1);
+
+    EXPECT_EQ(Scenes::ActiveName(), "B");
+    EXPECT_THAT(TakeDiary(), EndsWith("old.destroy inB.create inB.enable"));
+    EXPECT_THAT(RootObjects(), ElementsAre(&kept->Self(), FindObject("inB")));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedStep(), 0.02f);
+}
+
+TEST_F(LifecycleTest, ChangingParentKeepsTheWorldPoseAndFollowsTheNewOne) {
+    Object& parent = SpawnJson(R"({"position": [1, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
+    Object& child = SpawnJson(R"({"position": [5, 0, 0]})");
+    child.SetParent(&parent);
+    EXPECT_TRUE(Near(child.LocalPosition(), {0, 0, 2}));
+    EXPECT_TRUE(Near(child.WorldScale(), kOne));
+    parent.SetEuler(kZero);
+    EXPECT_TRUE(Near(child.Position(), {1, 0, 4}));
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+}  // namespace
