@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
 #include "platform/services.h"
+#include "hub/model_icon.h"
 
 namespace App {
 
@@ -38,6 +39,7 @@ void Game::Step(float realSeconds) {
 }
 
 void Game::Draw(Renderer& renderer) {
+    ModelIcons::DrawSome(renderer);
     renderer.DrawFrame(Ui::BuildOverlay());
 }
 

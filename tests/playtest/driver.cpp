@@ -6,6 +6,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/jobs/job.h"
+#include "hub/model_icon.h"
 #include "playtest/interface.h"
 
 namespace Playtest {
@@ -145,6 +146,7 @@ Renderer& Driver::Draw() {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
+    while (ModelIcons::AnyWaiting()) Draw();
     WritePng(file, Draw().ReadPixels());
 }
 

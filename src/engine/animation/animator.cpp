@@ -20,6 +20,13 @@ void Animator::Play(std::string_view state, std::optional<float> fadeSeconds) {
     }
 }
 
+void Animator::JumpTo(std::string_view state, float share) {
+    Play(state);
+    progress = share;
+    fadeLeft = 0;
+    Pose();
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
     parameters.insert_or_assign(std::string(name), value);
 }

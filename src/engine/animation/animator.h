@@ -17,6 +17,8 @@ public:
     /// Blends into a state, over its own fade time unless told. A looping state that is playing carries on.
     /// Throws when there is no such state.
     void Play(std::string_view state, std::optional<float> fadeSeconds = {});
+    /// Takes at once the pose that a state has at `share` of its length, as for a photograph.
+    void JumpTo(std::string_view state, float share);
     bool HasState(std::string_view state) const { return set->Find(state) != nullptr; }
     const std::string& State() const { return clip->name; }
     /// Whether a state that plays once has reached its end.

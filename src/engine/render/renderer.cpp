@@ -102,6 +102,18 @@ void Renderer::DrawFrame(const Overlay& overlay) {
     state->overlayPass.Draw(overlay, Screen::Size(), viewport, state->statistics);
 }
 
+void Renderer::DrawAlone(Object& subject, const View& view, const Environment& environment, RenderTexture& target) {
+    DrawList list(view, environment);
+    for (Drawable* drawable : subject.AllInChildren<Drawable>()) {
+        if (drawable->IsLive()) drawable->Submit(view, list);
+    }
+    list.Sort();
+    const Gl::Surface surface(target.Size(), state->multisampled);
+    state->scenePass.Draw(view, environment, list, {surface, {IVec2(0), target.Size()}, kClear, false},
+                          state->statistics);
+    state->presenter.Present(surface, target);
+}
+
 void Renderer::Finish() const {
     glFinish();
 }

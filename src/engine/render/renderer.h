@@ -7,6 +7,11 @@
 
 namespace Engine {
 
+class Object;
+class RenderTexture;
+struct Environment;
+struct View;
+
 /// How the stairs are taken out of edges.
 enum class Smoothing {
     Automatic,    ///< The edge filter when drawing in software, multisampling otherwise.
@@ -22,6 +27,8 @@ public:
 
     /// Draws every camera and then `overlay` into `Screen::Viewport()`, with bars beside it.
     void DrawFrame(const Overlay& overlay);
+    /// Draws only `subject` and what is below it, over a transparent background, at once and with no camera.
+    void DrawAlone(Object& subject, const View& view, const Environment& environment, RenderTexture& target);
     /// Waits until the frame is really drawn, for timing it.
     void Finish() const;
     /// The whole window as just drawn. Call it before the window's buffers are swapped.

@@ -1,0 +1,106 @@
+#include "hub/model_icon.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <deque>
+#include <map>
+
+#include "engine/audio/audio_source.h"
+#include "engine/effects/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kTimePerFrame{3};
+constexpr float kMargin = 1.04f;
+constexpr float kStandBack = 4;                    // In sizes of the model.
+constexpr Vec3 kSunFromCamera{0.5f, -0.6f, 0.6f};  // Over the photographer's left shoulder.
+constexpr Color kLockedColor = Color::Hex(0x2c3360);
+
+struct Waiting {
+    ModelIconOrder order;
+    RenderTexturePtr icon;
+};
+
+std::deque<Waiting> waiting;
+
+/// The box around the model's vertices along the camera's axes, which is much tighter than its turned world box.
+Bounds Outline(Object& model, Quat camera) {
+    Bounds outline;
+    for (const MeshRenderer* part : model.AllInChildren<MeshRenderer>()) {
+        if (!part->IsLive() || !part->mesh) continue;
+        const Mat4 toCamera = glm::transpose(Compose(kZero, camera, kOne)) * part->Self().Matrix();
+        for (const Vertex& vertex : part->mesh->Geometry().vertices) {
+            outline.Include(Vec3(toCamera * Vec4(vertex.position, 1)));
+        }
+    }
+    return outline.IsEmpty() ? Bounds{-kOne, kOne} : outline;
+}
+
+View Framing(Object& model, Quat rotation) {
+    const Bounds outline = Outline(model, rotation);
+    const float distance = kStandBack * glm::length(outline.Size());
+    const float halfSide = kMargin * std::max(outline.Size().x, outline.Size().y) / 2;
+    return {rotation * (outline.Center() - kForward * distance),
+            rotation,
+            {.nearClip = distance / 2, .farClip = distance * 2, .orthographic = true, .orthographicSize = halfSide}};
+}
+
+void Photograph(Renderer& renderer, const ModelIconOrder& order, RenderTexture& icon) {
+    Object& model = Spawn(order.model, nullptr, [](Object& made) {
+        for (AudioSource* source : made.AllInChildren<AudioSource>()) source->playOnEnable = false;
+    });
+    model.Destroy();
+    if (order.prepare) Attempt(&model, [&] { order.prepare(model); });
+    if (order.locked) MakeSilhouette(model, kLockedColor);
+
+    const Quat rotation = FromEuler({order.pitch, order.yaw, 0});
+    const Environment studio{.sunDirection = rotation * kSunFromCamera, .fog = false, .shadowStrength = 0};
+    renderer.DrawAlone(model, Framing(model, rotation), studio, icon);
+    model.Hide();
+}
+
+}  // namespace
+
+TexturePtr ModelIcon(ModelIconOrder order) {
+    static std::map<std::string, RenderTexturePtr> known;
+    RenderTexturePtr& icon = known[fmt::format("{} {} {} {} {} {}", order.model, order.locked, order.yaw, order.pitch,
+                                               order.size, order.variant)];
+    if (!icon) {
+        icon = std::make_shared<RenderTexture>(IVec2(order.size));
+        icon->sampling.mipmaps = true;
+        waiting.push_back({std::move(order), icon});
+    }
+    return icon;
+}
+
+void MakeSilhouette(Object& model, Color color) {
+    const auto paint = std::make_shared<Material>(Material{.color = color});
+    for (MeshRenderer* part : model.AllInChildren<MeshRenderer>()) {
+        if (!part->mesh) continue;
+        MeshData plain = part->mesh->Geometry();
+        for (Vertex& vertex : plain.vertices) {
+            vertex.color = Pack(kWhite);
+            vertex.finish = {};
+        }
+        part->mesh = std::make_shared<Mesh>(std::move(plain));
+        part->material = paint;
+    }
+    for (ParticleSystem* particles : model.AllInChildren<ParticleSystem>()) particles->SetEnabled(false);
+}
+
+void ModelIcons::DrawSome(Renderer& renderer) {
+    const auto end = std::chrono::steady_clock::now() + kTimePerFrame;
+    while (AnyWaiting()) {
+        const Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        Attempt(nullptr, [&] { Photograph(renderer, next.order, *next.icon); });
+        if (std::chrono::steady_clock::now() >= end) return;
+    }
+}
+
+bool ModelIcons::AnyWaiting() {
+    return !waiting.empty();
+}
