@@ -13,7 +13,7 @@ std::vector<SceneEntry> SceneList() {
 
         {"Market", [] {}},  // 2
 
-        {"ItemCollection", [] {}},  // 3
+        {"ItemCollection", [] { Spawn("hub/collection/scene"); }},  // 3
 
         {"TankBrawl", [] {}},  // 4
 

@@ -8,4 +8,9 @@ namespace DeviceTypeManager {
 float DeviceDiagonalSizeInInches();
 MobileDeviceType GetDeviceTye();
 
+inline bool IsTabletOrIpad() {
+    const MobileDeviceType type = GetDeviceTye();
+    return type == MobileDeviceType::Tablet || type == MobileDeviceType::Ipad;
+}
+
 }  // namespace DeviceTypeManager

@@ -1,0 +1,127 @@
+#include "hub/collection/panel_item_collection.h"
+
+#include "ads/ad_viewer.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "frame/device_type_manager.h"
+#include "hub/collection/item_collection_audio_manager.h"
+#include "hub/collection/item_collection_model.h"
+
+namespace ItemCollection::Scripts {
+namespace {
+
+constexpr int kHubScene = 1;
+
+// The list's height is given for a screen 720 wide.
+constexpr float kListUnit = Screen::kWidth / 720;
+constexpr float kPhoneListHeight = 530;
+constexpr float kTabletListHeight = 480;
+
+constexpr float kShowroomBehindList = 90;  // Screen units: fills in behind the list's round corners.
+constexpr float kShowroomAcross = 30;      // Degrees, and at least this many from top to bottom:
+constexpr float kShowroomUp = 29;
+
+}  // namespace
+
+void PanelItemCollection::Bind(Binder& settings) {
+    settings.Link("panelCollectionBody", panelCollectionBody);
+    settings.Link("content", content);
+    settings.Link("btnCross", btnCross);
+    settings.Link("btnPlay", btnPlay);
+    settings.Link("panelWatchAd", panelWatchAd);
+    settings.Link("imgPanelWatchIcon", imgPanelWatchIcon);
+    settings.Link("txtPanelWatchAdCount", txtPanelWatchAdCount);
+    settings.Link("btnAdReward", btnAdReward);
+    settings.Link("btnWatchAdCross", btnWatchAdCross);
+    settings.Link("btnWatchAdCrossSmall", btnWatchAdCrossSmall);
+    settings.Links("unlockParticleList", unlockParticleList);
+}
+
+void PanelItemCollection::OnFirstFrame() {
+    const float height = DeviceTypeManager::IsTabletOrIpad() ? kTabletListHeight : kPhoneListHeight;
+    panelCollectionBody->SetSize({Screen::kWidth, height * kListUnit});
+
+    BindButton(*btnPlay, &PanelItemCollection::AskToPlay);
+    BindButton(*btnCross, &PanelItemCollection::Close);
+    BindButton(*btnAdReward, &PanelItemCollection::AskForReveal);
+    BindButton(*btnWatchAdCross, &PanelItemCollection::CloseOffer);
+    BindButton(*btnWatchAdCrossSmall, &PanelItemCollection::CloseOffer);
+    CreateCells();
+    Select(*collectionItemList.front());
+}
+
+// The showroom has what the list leaves of the screen, whatever shape that is.
+void PanelItemCollection::OnLateFrame() {
+    const float bottom = panelCollectionBody->Size().y - kShowroomBehindList;
+    const Vec2 free = Screen::Size() - Vec2(0, bottom);
+    Camera& camera = *Camera::Main();
+    camera.viewport = {Vec2(0, bottom) / Screen::Size(), free / Screen::Size()};
+    camera.lens.fieldOfView = std::max(kShowroomAcross * free.y / free.x, kShowroomUp);
+}
+
+void PanelItemCollection::BindButton(Button& button, void (PanelItemCollection::*action)()) {
+    button.onClick.Subscribe(this, [this, action] {
+        ItemCollectionAudioManager::PlayTap();
+        (this->*action)();
+    });
+}
+
+void PanelItemCollection::CreateCells() {
+    for (const CollectionItemData& row : dataManager.GetAllData()) {
+        auto& cell = Spawn("hub/collection/cell", content.Get()).Require<CollectionItem>();
+        cell.Init({row.id, VehicleModels().GetObject(row.id)}, *this);
+        collectionItemList.emplace_back(cell);
+    }
+}
+
+void PanelItemCollection::Select(CollectionItem& cell) {
+    const auto& [id, model] = cell.Context();
+    const bool collected = dataManager.IsUnlockedItem(id);
+    ItemCollectionModel::Instance().ShowModel(model, collected);
+    btnPlay->Self().SetActive(collected);
+
+    if (CurrentSelectionItem) CurrentSelectionItem->SetSelected(false);
+    CurrentSelectionItem = cell;
+    cell.SetSelected(true);
+
+    panelWatchAd->SetActive(!collected);
+    if (!collected) imgPanelWatchIcon->sprite = lockSpriteSO.GetObject(id);
+    cell.Refresh();
+}
+
+void PanelItemCollection::AskForReveal() {
+    const auto answered = [this](bool granted) {
+        if (granted) CountAdvert();
+    };
+    Vorlan::AdViewer::Instance().ShowVideoAdOrCrossPromo(Guard(this, answered), "Collection");
+}
+
+void PanelItemCollection::CountAdvert() {
+    const int id = CurrentSelectionItem->Context().id;
+    dataManager.UpdateItemAdCount(id);
+    if (dataManager.GetItemAdCount(id) < dataManager.GetCollectionItemData(id).maxAdToReveal) {
+        return CurrentSelectionItem->Refresh();
+    }
+    dataManager.SaveCollectionItem(id);
+    Select(*CurrentSelectionItem);
+
+    const ItemCollectionAudioManager& audio = *ItemCollectionAudioManager::Instance();
+    audio.PlaySFX(audio.unlockItem);
+    for (const Ref<ParticleSystem>& particles : unlockParticleList) particles->Play();
+}
+
+void PanelItemCollection::AskToPlay() {
+    const auto answered = [this](bool granted) {
+        if (!granted) return;
+        dataManager.IsFromCollectionPanel = true;
+        dataManager.CollectionItemIdToPlayWith = CurrentSelectionItem->Context().id;
+        Close();
+    };
+    Vorlan::AdViewer::Instance().ShowVideoAdOrCrossPromo(Guard(this, answered), "Collection-PlayBtnRewAd");
+}
+
+void PanelItemCollection::Close() {
+    Scenes::Load(kHubScene);
+}
+
+}  // namespace ItemCollection::Scripts
