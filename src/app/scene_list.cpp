@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "frame/startup/game_loader.h"
+#include "minigames/car_attack/scene.h"
 
 namespace App {
 
@@ -19,7 +20,7 @@ std::vector<SceneEntry> SceneList() {
 
         {"CarEvMiniGame", [] {}},  // 5
 
-        {"CarAttack", [] {}},  // 6
+        {"CarAttack", CarAttack::BuildScene},  // 6
 
         {"ScribbleClimb", [] {}},  // 7
 

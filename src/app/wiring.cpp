@@ -4,8 +4,10 @@
 #include "frame/components.h"
 #include "frame/settings/settings.h"
 #include "hub/components.h"
+#include "minigames/car_attack/scene.h"
 #include "race/components.h"
 #include "telemetry/components.h"
+#include "voxel/components.h"
 
 namespace App {
 
@@ -15,6 +17,8 @@ void Wire() {
     RegisterAdsComponents();
     RegisterComponent<Settings>("Settings");
     Settings::RestoreSound();
+    Shardwork::RegisterVoxelComponents();
+    CarAttack::RegisterComponents();
     RegisterRaceComponents();
     RegisterHubComponents();
 }

@@ -2,12 +2,16 @@
 
 #include <map>
 
+#include "playtest/pilots/car_attack.h"
+
 namespace Playtest {
 namespace {
 
 using Pilot = void (*)(Driver&);
 
-const std::map<std::string, Pilot, std::less<>> kPilots = {};
+const std::map<std::string, Pilot, std::less<>> kPilots = {
+    {"CarAttack", PlayCarAttack},
+};
 
 }  // namespace
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace CarAttack {
+
+void RegisterComponents();
+void BuildScene();
+
+}  // namespace CarAttack
