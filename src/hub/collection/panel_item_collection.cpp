@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kHubScene = 1;
 
-// The list's height is given for a screen 720 wide.
-constexpr float kListUnit = Screen::kWidth / 720;
+// The list's height is given for a screen of this size, and grows with a bigger or taller one.
+constexpr Vec2 kListScreen{720, 1280};
 constexpr float kPhoneListHeight = 530;
 constexpr float kTabletListHeight = 480;
 
 constexpr float kShowroomBehindList = 90;  // Screen units: fills in behind the list's round corners.
-constexpr float kShowroomAcross = 30;      // Degrees, and at least this many from top to bottom:
+constexpr float kShowroomAcross = 28;      // Degrees, and at least this many from top to bottom:
 constexpr float kShowroomUp = 29;
 
 }  // namespace
@@ -39,11 +39,12 @@ void PanelItemCollection::Bind(Binder& settings) {
 
 void PanelItemCollection::OnFirstFrame() {
     const float height = DeviceTypeManager::IsTabletOrIpad() ? kTabletListHeight : kPhoneListHeight;
-    panelCollectionBody->SetSize({Screen::kWidth, height * kListUnit});
+    const Vec2 growth = Screen::Size() / kListScreen;
+    panelCollectionBody->SetSize({Screen::kWidth, height * std::max(growth.x, growth.y)});
 
-    BindButton(*btnPlay, &PanelItemCollection::AskToPlay);
+    BindButton(*btnPlay, &PanelItemCollection::PlayCallBack);
     BindButton(*btnCross, &PanelItemCollection::Close);
-    BindButton(*btnAdReward, &PanelItemCollection::AskForReveal);
+    BindButton(*btnAdReward, &PanelItemCollection::AdRewardCallBack);
     BindButton(*btnWatchAdCross, &PanelItemCollection::CloseOffer);
     BindButton(*btnWatchAdCrossSmall, &PanelItemCollection::CloseOffer);
     CreateCells();
@@ -89,7 +90,7 @@ void PanelItemCollection::Select(CollectionItem& cell) {
     cell.Refresh();
 }
 
-void PanelItemCollection::AskForReveal() {
+void PanelItemCollection::AdRewardCallBack() {
     const auto answered = [this](bool granted) {
         if (granted) CountAdvert();
     };
@@ -110,7 +111,7 @@ void PanelItemCollection::CountAdvert() {
     for (const Ref<ParticleSystem>& particles : unlockParticleList) particles->Play();
 }
 
-void PanelItemCollection::AskToPlay() {
+void PanelItemCollection::PlayCallBack() {
     const auto answered = [this](bool granted) {
         if (!granted) return;
         dataManager.IsFromCollectionPanel = true;

@@ -24,10 +24,10 @@ public:
 private:
     void BindButton(Button& button, void (PanelItemCollection::*action)());
     void CreateCells();
-    void AskForReveal();
+    void AdRewardCallBack();
     void CountAdvert();
     void CloseOffer() { panelWatchAd->Hide(); }
-    void AskToPlay();
+    void PlayCallBack();
     void Close();
 
     Ref<Rect> panelCollectionBody;
