@@ -14,6 +14,7 @@ constexpr float kDegreesPerSecond = 25;
 constexpr Vec3 kDropFrom{0, 3, 0};
 constexpr float kDropSeconds = 1;
 constexpr float kShownLength = 3.8f;
+constexpr float kShownHeight = 2.5f;
 constexpr float kGreatestEnlargement = 1.5f;
 constexpr Color kLockedColor = Color::Hex(0x0c0d1a);
 
@@ -61,7 +62,8 @@ void ItemCollectionModel::ShowModel(const std::optional<std::string>& model, boo
     Object& vehicle = Spawn(*model, nullptr, PrepareForShow);
     currentGameObjet = vehicle;
     // Measured before the stand turns it, so that a cycle fills the stand nearly as a car does.
-    holder->SetLocalScale(Vec3(std::min(kShownLength / WorldBoundsOf(vehicle).Size().z, kGreatestEnlargement)));
+    const Vec3 size = WorldBoundsOf(vehicle).Size();
+    holder->SetLocalScale(Vec3(std::min({kShownLength / size.z, kShownHeight / size.y, kGreatestEnlargement})));
     vehicle.SetParent(holder.Get(), false);
     TransformHelper::ResetTransform(vehicle);
     vehicle.SetLocalPosition(kDropFrom);
