@@ -14,16 +14,6 @@ namespace {
 constexpr float kSmallestBigScale = 0.4f;
 const Vec3 kModelOffset{-0.5f, 0.5f, 0.5f};
 
-/// A bad file costs one error and the object that needed it, never the scene.
-template <class Load>
-void LoadOrLog(const std::string& path, Load load) {
-    try {
-        load();
-    } catch (const std::exception& error) {
-        LogError(fmt::format("The voxel model {} cannot be loaded: {}", path, error.what()));
-    }
-}
-
 }  // namespace
 
 void VoxelObject::Bind(Binder& settings) {
@@ -43,7 +33,11 @@ void VoxelObject::OnFirstFrame() {
         return;
     }
     if (debug) LogInfo("Reading Model...");
-    LoadOrLog(path, [this] { DrawVoxelFile(Cubeloom::Read(path, true).Models); });
+    try {
+        DrawVoxelFile(Cubeloom::Read(path, true).Models);
+    } catch (const std::exception& error) {
+        LogError(fmt::format("The voxel model {} cannot be loaded: {}", path, error.what()));
+    }
 }
 
 void VoxelObject::DrawVoxelFile(const std::vector<Cubeloom::Model>& models) {
@@ -51,9 +45,13 @@ void VoxelObject::DrawVoxelFile(const std::vector<Cubeloom::Model>& models) {
         if (buildModel >= 0 && buildModel < std::ssize(models)) BuildModel(models[buildModel], buildModel);
         return;
     }
+    std::size_t fragments = 0;
     for (int i = 0; i < std::ssize(models); ++i) {
+        if (fragments > kMaxFragments) throw std::runtime_error("its models break into too many fragments");
         if (debug) LogInfo(fmt::format("Drawing Model {}...", i));
-        (i == 0 ? *this : MakeSibling(i)).BuildModel(models[i], i);
+        VoxelObject& object = i == 0 ? *this : MakeSibling(i);
+        object.BuildModel(models[i], i);
+        fragments += object.fragmentsT.size();
     }
 }
 

@@ -10,9 +10,7 @@ namespace {
 
 using Cubeloom::Exceptions::InvalidDataException;
 
-/// Each fragment becomes scene objects with a mesh.
-constexpr std::size_t kMaxFragments = 16384;
-/// Each is meshed in a grid as large as its extent, and two far cells are enough to ask for a huge one.
+/// A fragment is meshed in a grid as large as its extent, and two far cells are enough to ask for a huge one.
 constexpr std::size_t kMaxExtentCells = 1 << 25;
 /// Fragments may overlap, so the grid does not bound what they cover together.
 constexpr std::size_t kMaxListedCells = 1 << 20;

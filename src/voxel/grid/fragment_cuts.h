@@ -8,6 +8,9 @@
 
 namespace Shardwork {
 
+/// Each fragment becomes scene objects with a mesh, so a model file gets only so many.
+inline constexpr std::size_t kMaxFragments = 16384;
+
 /// How a grid breaks: the cells of each fragment. An empty list is a slot without a fragment.
 using FragmentCut = std::vector<std::vector<int>>;
 

@@ -78,9 +78,9 @@ std::string WriteFragmentFile(const Sculpture& sculpture, int edge) {
         const int bond = course % 2 * (edge / 2);
         bricks[{course, (y + bond) / edge, (x + bond) / edge}].push_back(index);
     }
-    std::string text;
-    for (const auto& [place, cells] : bricks) text += fmt::format("{};", fmt::join(cells, ","));
-    return text;
+    std::vector<std::string> fragments;
+    for (const auto& [place, cells] : bricks) fragments.push_back(fmt::to_string(fmt::join(cells, ",")));
+    return fmt::to_string(fmt::join(fragments, ";"));
 }
 
 }  // namespace Bake
