@@ -2,17 +2,16 @@
 
 #include "ads/advertisement_example.h"
 #include "ads/applovin_controller.h"
+#include "ads/cross_promo/ad_loader.h"
+#include "ads/cross_promo/ads_loader_mini.h"
 #include "ads/idle_adapters.h"
 #include "ads/video_ads_manager.h"
+#include "frame/register_by_name.h"
 
 using namespace Vorlan;
 
 void RegisterAdsComponents() {
-    RegisterComponent<VideoAdsManager>("VideoAdsManager");
-    RegisterComponent<ApplovinController>("ApplovinController");
-    RegisterComponent<AdmobController>("AdmobController");
-    RegisterComponent<FANController>("FANController");
-    RegisterComponent<IrnSrcController>("IrnSrcController");
-    RegisterComponent<OrvaneAdsController>("OrvaneAdsController");
-    RegisterComponent<AdvertisementExample>("AdvertisementExample");
+    RegisterByName<VideoAdsManager, ApplovinController, AdvertisementExample>();
+    RegisterByName<AdmobController, FANController, IrnSrcController, OrvaneAdsController>();
+    RegisterByName<AdsLibrary, AdLoader, AdView, CPMiniRectView, AdsLibraryMini, AdsLoaderMini, AdViewMini>();
 }

@@ -16,20 +16,11 @@
 #include "frame/localization.h"
 #include "frame/notch_fix.h"
 #include "frame/os_version_checker.h"
+#include "frame/register_by_name.h"
 #include "frame/scene_load_counter.h"
-#include "frame/singletons.h"
 #include "frame/sound_manager.h"
 #include "frame/tools/log_manager.h"
 #include "frame/tools/rotator.h"
-
-namespace {
-
-template <class... T>
-void RegisterByName() {
-    (RegisterComponent<T>(Singletons::ShortName(typeid(T))), ...);
-}
-
-}  // namespace
 
 void RegisterFrameComponents() {
     using namespace MySDK;

@@ -58,6 +58,11 @@ HttpResult Transfer(CURLM* connections, const std::string& url, std::chrono::mil
 
 }  // namespace
 
+HttpClient::HttpClient(std::chrono::milliseconds timeout) : timeout(timeout) {
+    // Not on the worker: the TLS library tidies up at exit, which must come after a static client has closed.
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
 HttpClient::~HttpClient() {
     {
         const std::scoped_lock lock(mutex);
@@ -82,7 +87,6 @@ bool HttpClient::Get(std::string url, Answer answer) {
 }
 
 void HttpClient::Work() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     const Handle<CURLM, curl_multi_cleanup> connections(curl_multi_init());
     while (const auto request = NextRequest()) {
         if (IsOutOfTime()) break;

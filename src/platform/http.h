@@ -24,7 +24,7 @@ public:
 
     static constexpr std::size_t kLongestQueue = 64;
 
-    explicit HttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(10)) : timeout(timeout) {}
+    explicit HttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     /// Gives what is still waiting half a second, then drops it.
     ~HttpClient();
 

@@ -1,5 +1,6 @@
 #include "telemetry/components.h"
 
+#include "frame/register_by_name.h"
 #include "telemetry/consent/panel_idfa_prompt.h"
 #include "telemetry/haptic_panels/panel_haptic_mag_tester.h"
 #include "telemetry/haptic_panels/panel_haptic_tester.h"
@@ -7,8 +8,5 @@
 using namespace Vorlan;
 
 void RegisterTelemetryComponents() {
-    RegisterComponent<PanelIDFAPrompt>("PanelIDFAPrompt");
-    RegisterComponent<MySlider>("MySlider");
-    RegisterComponent<PanelHapticTester>("PanelHapticTester");
-    RegisterComponent<PanelHapticMagTester>("PanelHapticMagTester");
+    RegisterByName<PanelIDFAPrompt, MySlider, PanelHapticTester, PanelHapticMagTester>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/prelude.h"
+#include "frame/singletons.h"
 
 namespace Vorlan {
 
@@ -13,8 +13,7 @@ class OnDemand : public Component {
 public:
     static T& Instance() {
         if (!instance) {
-            const std::string type = TypeName(typeid(T));
-            Object::Create(type.substr(type.rfind(':') + 1)).template Add<T>([](T& made) { instance = made; });
+            Object::Create(Singletons::ShortName(typeid(T))).template Add<T>([](T& made) { instance = made; });
         }
         return *instance;
     }

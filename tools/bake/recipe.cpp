@@ -5,6 +5,7 @@
 
 #include "bake/picture.h"
 #include "bake/sound/sound.h"
+#include "bake/video/clip.h"
 #include "bake/voxel/building.h"
 
 namespace Bake {
@@ -22,6 +23,7 @@ constexpr RecipeKind kKinds[] = {
     {".sounds.json", BakeSoundBank},
     {".songs.json", BakeSongs},
     {".vox.json", BakeBuilding},
+    {".video.json", BakeVideo},
     {".json", CheckJson},
     {".txt",
      [](const std::string& source) {

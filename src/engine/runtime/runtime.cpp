@@ -15,6 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/interface.h"
+#include "engine/video/video_player.h"
 
 namespace Engine::Runtime {
 namespace {
@@ -33,6 +34,7 @@ void Start() {
     RegisterPathComponents();
     RegisterShapeComponents();
     Ui::RegisterComponents();
+    RegisterVideoComponents();
 }
 
 bool Step(float realSeconds) {
