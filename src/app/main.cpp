@@ -5,6 +5,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/game.h"
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -20,6 +21,7 @@ void Play(App::Options options) {
     Renderer renderer;
     options.size = Screen::WindowPixels();
     App::Game game(options);
+    Audio::OpenDevice();
     App::FramePacer pacer;
 
     while (!window.IsClosed() && !Application().quitRequested) {

@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "frame/startup/game_loader.h"
 #include "minigames/car_attack/scene.h"
+#include "race/scene.h"
 
 namespace App {
 
@@ -10,7 +11,7 @@ std::vector<SceneEntry> SceneList() {
     return {
         {"Loading", Vorlan::BuildLoadingScene},  // 0
 
-        {"JandorScene", [] {}},  // 1
+        {"JandorScene", BuildRaceScene},  // 1
 
         {"Market", [] {}},  // 2
 

@@ -3,9 +3,14 @@
 #include "ads/components.h"
 #include "frame/components.h"
 #include "frame/settings/settings.h"
+#include "frame/startup/game_loader.h"
+#include "frame/tag_manager.h"
 #include "hub/components.h"
 #include "minigames/car_attack/scene.h"
+#include "minigames/common/components.h"
 #include "race/components.h"
+#include "race/level_manager.h"
+#include "race/level_prefab_manager.h"
 #include "telemetry/components.h"
 #include "voxel/components.h"
 
@@ -21,6 +26,12 @@ void Wire() {
     CarAttack::RegisterComponents();
     RegisterRaceComponents();
     RegisterHubComponents();
+    RegisterMiniGameComponents();
+
+    Vorlan::GameLoader::chooseScene = LevelManager::ChooseScene;
+    TagManager::currentLevelName = [] {
+        return Jandor::Scripts::LevelPrefabManager::Instance().GetCurrentLevelPrefab();
+    };
 }
 
 }  // namespace App

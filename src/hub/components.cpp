@@ -1,10 +1,41 @@
 #include "hub/components.h"
 
+#include "hub/chest_board/key_manager_ui.h"
 #include "hub/collection/item_collection_audio_manager.h"
 #include "hub/collection/item_collection_model.h"
 #include "hub/collection/panel_item_collection.h"
+#include "hub/level_end/end_scene_ui.h"
+#include "hub/level_manager_ui.h"
+#include "hub/market/market_character.h"
+#include "hub/mini_game_panel/panel_mini_games.h"
+#include "hub/offers/level_end_offer.h"
+#include "hub/offers/panel_bonus_level.h"
+#include "hub/progress_bar.h"
+#include "hub/screen_flash.h"
+#include "hub/ui_manager.h"
 
 void RegisterHubComponents() {
+    RegisterComponent<LevelManagerUI>("LevelManagerUI");
+    RegisterComponent<ProgressBar>("ProgressBar");
+    RegisterComponent<ScreenFlash>("ScreenFlash");
+    RegisterComponent<UIManager>("UIManager");
+
+    RegisterComponent<EndSceneUI>("EndSceneUI");
+    RegisterComponent<RewardMeter>("RewardMeter");
+    RegisterComponent<SpinMeterLevelComplete>("SpinMeterLevelComplete");
+    RegisterComponent<Jandor::BonusLevel::PanelBonusLevel>("PanelBonusLevel");
+    RegisterComponent<Jandor::LevelEndOffer::LevelEndOffer>("LevelEndOffer");
+
+    RegisterComponent<CarEVminiGameBtn>("CarEVminiGameBtn");
+    RegisterComponent<Jandor::Scripts::MiniGamePanel::MiniGameItem>("MiniGameItem");
+    RegisterComponent<Jandor::Scripts::MiniGamePanel::PanelMiniGames>("PanelMiniGames");
+
+    RegisterComponent<CollectableKey>("CollectableKey");
+    RegisterComponent<KeyManagerUI>("KeyManagerUI");
+
+    RegisterComponent<DanceAnimation>("DanceAnimation");
+    RegisterComponent<MarketCharacter>("MarketCharacter");
+
     RegisterComponent<ItemCollection::Scripts::CollectionItem>("CollectionItem");
     RegisterComponent<ItemCollection::Scripts::ItemCollectionAudioManager>("ItemCollectionAudioManager");
     RegisterComponent<ItemCollection::Scripts::ItemCollectionModel>("ItemCollectionModel");

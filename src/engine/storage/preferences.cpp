@@ -62,6 +62,11 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
 }
 
+int GetCount(std::string_view key, int fallback) {
+    constexpr int kHighest = 2'000'000'000;
+    return std::clamp(GetInt(key, fallback), 0, kHighest);
+}
+
 int GetIndex(std::string_view key, std::size_t count) {
     const int index = GetInt(key);
     return index >= 0 && static_cast<std::size_t>(index) < count ? index : 0;

@@ -15,6 +15,8 @@ bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
+/// A stored count, which is never negative and leaves room to add to.
+int GetCount(std::string_view key, int fallback = 0);
 /// A stored index that is safe to use on a list of `count` entries: 0 if it lies outside.
 int GetIndex(std::string_view key, std::size_t count);
 

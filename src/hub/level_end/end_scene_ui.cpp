@@ -1,0 +1,55 @@
+#include "hub/level_end/end_scene_ui.h"
+
+#include "frame/sound_manager.h"
+#include "frame/tag_manager.h"
+#include "hub/ui_manager.h"
+
+void EndSceneUI::OnEnable() {
+    UIManager::Instance().CurrentScoreUpdater();
+    SetReward(UIManager::Instance().RewardValue);
+}
+
+void EndSceneUI::OnFirstFrame() {
+    RewardMeterPanel::OnFirstFrame();
+    UIManager::Instance().imgSpecialLevel->Hide();
+}
+
+void EndSceneUI::WatchAdCallBack() {
+    meter->StopMeterMovement();
+    LockButtons();
+    UIManager::Instance().MultiplyCoins(GetCurrentMultiplier());
+}
+
+void EndSceneUI::NextCallBack() {
+    LockButtons();
+    UIManager::Instance().NextBtnInterstitial();
+}
+
+void EndSceneUI::FlyResource(std::function<void()> afterGiveReward) {
+    SoundManager::Play(&SoundManager::cashCollectSFX);
+    FlyCoins(10, std::move(afterGiveReward));
+}
+
+void SpinMeterLevelComplete::Bind(Binder& settings) {
+    settings.Link("rewardSystem2X", rewardSystem2X);
+    settings.Link("meter", meter);
+    settings.Link("btnWatchAd", btnWatchAd);
+    settings.Link("txtRewardValue", txtRewardValue);
+}
+
+void SpinMeterLevelComplete::OnCreate() {
+    const bool inUse = TagManager::IsSpinAdRewardEnabled();
+    rewardSystem2X->SetActive(!inUse);
+    Self().SetActive(inUse);
+    btnWatchAd->onClick.Subscribe(this, &SpinMeterLevelComplete::WatchAdCallBack);
+}
+
+void SpinMeterLevelComplete::OnFrame() {
+    const UIManager& hub = UIManager::Instance();
+    btnWatchAd->interactable = !hub.IsRewardTaken();
+    if (!hub.IsRewardTaken()) txtRewardValue->SetText(hub.RewardValue * meter->GetCurrentMultiplier());
+}
+
+void SpinMeterLevelComplete::WatchAdCallBack() {
+    UIManager::Instance().MultiplyCoins(meter->GetCurrentMultiplier());
+}

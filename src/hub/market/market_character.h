@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "frame/containers.h"
+#include "race/racer/rider_skin.h"
+
+/// A rider that tries the market's items on. It sits on the rider's own object.
+class MarketCharacter : public Component {
+public:
+    static inline Ref<MarketCharacter> Instance;
+
+    /// Every hat, by its id.
+    static const Scripts::ObjectContainerSO& Hats();
+    /// Replaces `worn` by the hat with that id, and answers the hat worn afterwards. An unknown id changes nothing.
+    static Ref<Object> SetHat(int id, const Ref<Object>& worn, Object& holder,
+                              const Scripts::ObjectContainerSO& container);
+
+    void UpdateSkin(int id) { skinnedMeshRenderer->Wear(id); }
+    void UpdateDress(int id) { UpdateSkin(id); }
+    void UpdateDanceMove(int id) { animator->Play("dance_" + std::to_string(id)); }
+    /// An unknown id leaves the head bare.
+    void UpdateHat(int id);
+    /// Shows all that the player has selected.
+    void UpdateCharacter();
+
+    void Bind(Binder& settings) override { settings.Link("hatHolder", hatHolder); }
+    void OnCreate() override;
+
+private:
+    Ref<RiderSkin> skinnedMeshRenderer;
+    Ref<Animator> animator;
+    Ref<Object> hatHolder, hat;
+};
+
+/// The copy of a racer's rider that dances at the end of a race.
+class DanceAnimation : public Component {
+public:
+    void Bind(Binder& settings) override;
+    void OnCreate() override;
+
+private:
+    Ref<RiderSkin> skinnedMeshRenderer, playerSkinMeshRenderer;
+    Ref<Object> hatHolder, hat;
+};

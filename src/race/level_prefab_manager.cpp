@@ -1,0 +1,36 @@
+#include "race/level_prefab_manager.h"
+
+#include "frame/tag_manager.h"
+#include "race/gm.h"
+#include "race/level_progress.h"
+
+namespace Jandor::Scripts {
+namespace {
+
+std::string KnownOrRandom(const std::string& id) {
+    const std::vector<std::string>& known = GM::Instance().LevelPrefabs;
+    return std::ranges::count(known, id) > 0 ? id : Random::Pick(known);
+}
+
+}  // namespace
+
+LevelPrefabManager& LevelPrefabManager::Instance() {
+    static LevelPrefabManager instance;
+    return instance;
+}
+
+std::string LevelPrefabManager::GetCurrentLevelId() {
+    levelIdList = TagManager::GetLevelPrefabList();
+    const auto index = static_cast<std::size_t>(LevelProgress::Index());
+    return index < levelIdList.size() ? levelIdList[index] : Random::Pick(levelIdList);
+}
+
+std::string LevelPrefabManager::GetCurrentLevelPrefab() {
+    return KnownOrRandom(GetCurrentLevelId());
+}
+
+std::string LevelPrefabManager::GetLevelPrefab(int levelId) const {
+    return KnownOrRandom(std::to_string(levelId));
+}
+
+}  // namespace Jandor::Scripts

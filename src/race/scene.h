@@ -1,0 +1,4 @@
+#pragma once
+
+/// The race and the hub around it.
+void BuildRaceScene();
