@@ -13,12 +13,14 @@
 #include "hub/progress_bar.h"
 #include "hub/screen_flash.h"
 #include "hub/ui_manager.h"
+#include "hub/unlock_vehicle_pop_up.h"
 
 void RegisterHubComponents() {
     RegisterComponent<LevelManagerUI>("LevelManagerUI");
     RegisterComponent<ProgressBar>("ProgressBar");
     RegisterComponent<ScreenFlash>("ScreenFlash");
     RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<UnlockVehiclePopUp>("UnlockVehiclePopUp");
 
     RegisterComponent<EndSceneUI>("EndSceneUI");
     RegisterComponent<RewardMeter>("RewardMeter");

@@ -5,6 +5,7 @@
 #include "frame/tag_manager.h"
 #include "hub/collection/item_collection_data_manager.h"
 #include "hub/ui_manager.h"
+#include "hub/unlock_vehicle_pop_up.h"
 #include "race/level_details.h"
 #include "race/level_prefab_manager.h"
 #include "race/level_progress.h"
@@ -36,6 +37,7 @@ void GM::Bind(Binder& settings) {
     settings.Link("player", player);
     settings.Link("pathFollower", pathFollower);
     settings.Link("_camera", _camera);
+    settings.Required("_unlockVehiclePopUpPrefab", _unlockVehiclePopUpPrefab);
     settings.Required("BotPrefab", BotPrefab);
     settings.Link("BotTransform", BotTransform);
     settings.Required("LevelPrefabs", LevelPrefabs);
@@ -153,7 +155,7 @@ void GM::StartIt() {
 
 void GM::HideStartInterface() {
     for (const auto& part : {StartUI, WelcomeUI, ButtonStart, PopUI}) part->Hide();
-    if (unlockVehiclePop) unlockVehiclePop->Destroy();
+    if (unlockVehiclePop) unlockVehiclePop->CloseCallBack();
 }
 
 void GM::ReportStart() {

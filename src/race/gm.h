@@ -8,6 +8,7 @@
 class Leveldetails;
 class Player;
 class RacePathFollower;
+class UnlockVehiclePopUp;
 
 enum class GameMode { Normal, Event, NormalBot };
 
@@ -73,7 +74,7 @@ public:
     Ref<Object> m_Bot;
     Ref<Player> bot;
     Ref<Object> _camera;
-    Ref<Object> unlockVehiclePop;
+    Ref<UnlockVehiclePopUp> unlockVehiclePop;
 
     std::vector<std::string> LevelPrefabs;  ///< The ids of all level templates.
     std::vector<Jandor::Scripts::MiniGamePanel::MiniGameData> MiniGameDataList;
@@ -99,6 +100,7 @@ private:
     /// No race has been started in this process yet.
     static inline bool isNewSession = true;
 
+    std::string _unlockVehiclePopUpPrefab;
     std::string BotPrefab;
     Ref<Object> BotTransform;
     /// Each is a sky with the light that goes with it.

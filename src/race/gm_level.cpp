@@ -4,6 +4,7 @@
 #include "frame/tag_manager.h"
 #include "hub/collection/item_collection_data_manager.h"
 #include "hub/ui_manager.h"
+#include "hub/unlock_vehicle_pop_up.h"
 #include "race/gm.h"
 #include "race/level_details.h"
 #include "race/level_prefab_manager.h"
@@ -138,6 +139,9 @@ void GM::InitVehicleSet(Leveldetails& details) {
     if (set == kBoatSet) FloatType = details.FloatingLevelType;
 
     if (levelNo + 1 >= TagManager::GetStartUnlockPopUpLevelToStart()) {
+        Object& card = Spawn(_unlockVehiclePopUpPrefab, UIManager::Instance().unlockPopUpHolder.Get());
+        unlockVehiclePop = card.Require<UnlockVehiclePopUp>();
+        unlockVehiclePop->Init(set, *player);
         player->currentLevelDetails = details;
     }
 }

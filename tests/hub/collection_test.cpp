@@ -2,6 +2,8 @@
 #include "frame/behaviours/material_glow_vehicle.h"
 #include "hub/collection/item_collection_model.h"
 #include "hub/collection/panel_item_collection.h"
+#include "race/gm.h"
+#include "race/racer/player.h"
 #include "race/vehicle/vehicle_identity.h"
 #include "support/game/game_test.h"
 #include "support/service_log.h"
@@ -84,21 +86,19 @@ TEST_F(CollectionTest, OnlyAdvertsWatchedToTheirEndUnlockAVehicle) {
 }
 
 TEST_F(CollectionTest, PlayingHandsTheChosenVehicleToTheRaceAfterAWholeAdvert) {
-    Open({.preferences = R"({"3002": 1})"});
-    Choose(3002);
+    Open({.preferences = R"({"3004": 1})"});
+    Choose(3004);
     AbandonAdvertOf("btnPlay");
     EXPECT_EQ(Scenes::ActiveName(), "ItemCollection");
     EXPECT_FALSE(Collection().IsFromCollectionPanel);
 
-    bool handedOver = false;
-    Object& witness = Object::Create("witness");
-    witness.KeepAcrossScenes();
-    Scenes::unloaded.Subscribe(&witness, [&] { handedOver = Collection().IsFromCollectionPanel; });
     driver->Click("btnPlay");
     WatchAdvert();
-    EXPECT_EQ(Scenes::ActiveName(), "JandorScene");
-    EXPECT_TRUE(handedOver);
-    EXPECT_EQ(Collection().CollectionItemIdToPlayWith, 3002);
+    ASSERT_EQ(Scenes::ActiveName(), "JandorScene");
+    EXPECT_TRUE(GM::Instance().StartGame);
+    EXPECT_FALSE(Collection().IsFromCollectionPanel);
+    const auto carried = GM::Instance().player->Self().AllInChildren<VehicleIdentity>();
+    EXPECT_EQ(std::ranges::count(carried, 3004, &VehicleIdentity::Id), 1);
 }
 
 TEST_F(CollectionTest, TheStandKeepsEnginesSilentAndLightsOnlyACollectedVehicle) {
