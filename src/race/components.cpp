@@ -10,6 +10,7 @@
 #include "race/track/attractor.h"
 #include "race/track/collectable_key_manager.h"
 #include "race/track/player_detector.h"
+#include "race/track/track.h"
 #include "race/vehicle/go_to_target.h"
 #include "race/vehicle/rolling_wheel.h"
 #include "race/vehicle/vehicle_identity.h"
@@ -19,6 +20,7 @@ void RegisterRaceComponents() {
     RegisterComponent<GM>("GM");
     RegisterComponent<Leveldetails>("Leveldetails");
 
+    RegisterComponent<Track>("Track");
     RegisterComponent<Attractor>("Attractor");
     RegisterComponent<Jandor::Scripts::CollectableKeyManager>("CollectableKeyManager");
     RegisterComponent<PlayerDetector>("PlayerDetector");

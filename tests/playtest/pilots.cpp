@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "playtest/pilots/race.h"
+
 #include "playtest/pilots/car_attack.h"
 
 namespace Playtest {
@@ -10,6 +12,7 @@ namespace {
 using Pilot = void (*)(Driver&);
 
 const std::map<std::string, Pilot, std::less<>> kPilots = {
+    {"JandorScene", PlayRace},
     {"CarAttack", PlayCarAttack},
 };
 

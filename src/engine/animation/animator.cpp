@@ -107,7 +107,7 @@ void Animator::FollowTransitions() {
 
 void Animator::Pose() {
     for (Joint& joint : joints) joint.pose = {};
-    for (const Track& track : clip->tracks) track.AddTo(joints[track.joint].pose, progress, clip->loops);
+    for (const JointTrack& track : clip->tracks) track.AddTo(joints[track.joint].pose, progress, clip->loops);
 
     const float left = fadeLeft > 0 ? fadeLeft / fadeLength : 0;
     const float back = left * left * (3 - 2 * left);

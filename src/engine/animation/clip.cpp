@@ -46,20 +46,20 @@ std::size_t UseJoint(AnimationSet& set, const std::string& name, const Data& tra
     return static_cast<std::size_t>(joint - set.joints.begin());
 }
 
-void AddTracks(AnimationSet& set, std::vector<Track>& tracks, const Data& data, bool loops) {
+void AddTracks(AnimationSet& set, std::vector<JointTrack>& tracks, const Data& data, bool loops) {
     data.AllowOnly({"position", "rotation", "scale", "times", "bob", "swing", "pulse", "hop", "spin", "cycles", "phase",
                     "mirror", "mirrorPhase"});
-    Track track{.joint = UseJoint(set, data.Key(), data),
-                .position = ReadCurve(data["position"], data["times"], loops, 0),
-                .rotation = ReadCurve(data["rotation"], data["times"], loops, 0),
-                .scale = ReadCurve(data["scale"], data["times"], loops, 1),
-                .bob = data.Get("bob", kZero),
-                .swing = data.Get("swing", kZero),
-                .pulse = data.Get("pulse", kZero),
-                .hop = data.Get("hop", kZero),
-                .spin = data.Get("spin", kZero),
-                .cycles = data.Get("cycles", 1.0f),
-                .phase = data.Get("phase", 0.0f)};
+    JointTrack track{.joint = UseJoint(set, data.Key(), data),
+                     .position = ReadCurve(data["position"], data["times"], loops, 0),
+                     .rotation = ReadCurve(data["rotation"], data["times"], loops, 0),
+                     .scale = ReadCurve(data["scale"], data["times"], loops, 1),
+                     .bob = data.Get("bob", kZero),
+                     .swing = data.Get("swing", kZero),
+                     .pulse = data.Get("pulse", kZero),
+                     .hop = data.Get("hop", kZero),
+                     .spin = data.Get("spin", kZero),
+                     .cycles = data.Get("cycles", 1.0f),
+                     .phase = data.Get("phase", 0.0f)};
     tracks.push_back(track);
     if (const Data twin = data["mirror"]) {
         track.joint = UseJoint(set, twin.As<std::string>(), data);
@@ -84,12 +84,12 @@ Clip ReadClip(AnimationSet& set, const Data& root, const Data& state, int depth)
     clip.next = state.Get("next", clip.next);
     clip.loops = state.Get("loop", clip.loops && clip.next.empty());
 
-    std::vector<Track> tracks;
+    std::vector<JointTrack> tracks;
     for (const Data& joint : state["joints"].Members()) {
         for (const Data& layer : OneOrMany(joint)) AddTracks(set, tracks, layer, clip.loops);
     }
-    std::erase_if(clip.tracks, [&](const Track& inherited) {
-        return std::ranges::find(tracks, inherited.joint, &Track::joint) != tracks.end();
+    std::erase_if(clip.tracks, [&](const JointTrack& inherited) {
+        return std::ranges::find(tracks, inherited.joint, &JointTrack::joint) != tracks.end();
     });
     clip.tracks.insert(clip.tracks.end(), tracks.begin(), tracks.end());
     return clip;
@@ -134,7 +134,7 @@ AnimationSet ReadSet(const Data& data) {
 
 }  // namespace
 
-void Track::AddTo(JointPose& pose, float progress, bool loops) const {
+void JointTrack::AddTo(JointPose& pose, float progress, bool loops) const {
     const float time = progress * cycles + phase;
     const float along = loops ? Repeat(time, 1) : progress + phase;
     const float wave = std::sin(2 * kPi * time);

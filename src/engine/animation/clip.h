@@ -17,7 +17,7 @@ struct JointPose {
 };
 
 /// One joint's movement through a clip. Several on one joint add up.
-struct Track {
+struct JointTrack {
     std::size_t joint = 0;
     Curve position;
     Curve rotation;
@@ -41,7 +41,7 @@ struct Clip {
     float fade = 0;    ///< Seconds taken to blend into it.
     bool loops = true;
     std::string next;  ///< Follows a clip that does not loop; with none, its last pose is held.
-    std::vector<Track> tracks;
+    std::vector<JointTrack> tracks;
 };
 
 /// A test of one parameter. A bool or a trigger counts as 0 or 1.

@@ -22,7 +22,6 @@ void RacePathFollower::Bind(Binder& settings) {
     settings.Value("MaxSpeed", MaxSpeed);
     settings.Value("MinSpeed", MinSpeed);
     settings.Value("IncreazseMultiplier", IncreazseMultiplier);
-    settings.Value("headStart", headStart);
     if (players == Players::Bot) return;
     settings.Link("Next", Next);
     settings.Link("Retry", Retry);
@@ -52,8 +51,10 @@ void RacePathFollower::TakePath() {
     }
     if (m_FollowerType == FollowerType::Straight) {
         SetUnderPhysics(true);
+    } else if (player) {
+        distanceTravelled = kStartDistance;
     } else {
-        distanceTravelled = kStartDistance + headStart;
+        OnPathChanged();  // A chased car sets off from where it stands.
     }
 }
 
@@ -76,7 +77,8 @@ void RacePathFollower::DriveStraight() {
     if (players == Players::Bot && (!gm.StartGame || player->Pause || c->GameEnd)) return;
     float& pace = players == Players::Player ? speed : BotSpeed;
 
-    if (!gm.FinishLineReached) {
+    // A bot that crosses the line first must not meet the ramp under gravity.
+    if (!gm.FinishLineReached && player->IsEnabled()) {
         Self().Translate(kForward * (pace * Time::Delta()));
     } else {
         if (!std::exchange(joinedPath, true)) OnPathChanged();

@@ -51,6 +51,5 @@ private:
     static Routine ShowSoon(Ref<Object> button);
 
     Ref<BezierPath> path;
-    float headStart = 0;  ///< World units.
     bool joinedPath = false;
 };

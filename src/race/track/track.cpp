@@ -15,7 +15,7 @@ constexpr float kFloorWidth = 4;
 constexpr float kFloorDepth = 0.5f;
 
 /// The object that a piece's template makes with these parameters.
-Data Describe(const std::string& kind, const Data& parameters) {
+Data DescribePiece(const std::string& kind, const Data& parameters) {
     Json description{{"template", "race/pieces/" + kind}};
     if (parameters) description["with"] = parameters.Raw();
     return {description, "a level's pieces"};
@@ -102,7 +102,7 @@ void Track::PlaceRow(const Data& row, Object& parent) const {
     if (cells.size() < 3 || cells.size() > 4) row.Fail("expected [distance, kind, lane, options]");
     const Data options = cells.size() > 3 ? cells[3] : Data::Parse("{}");
     options.AllowOnly({"count", "step", "to", "weave", "arc", "with"});
-    const Data piece = Describe(cells[1].As<std::string>(), options["with"]);
+    const Data piece = DescribePiece(cells[1].As<std::string>(), options["with"]);
     const int count = options.Get("count", 1);
 
     for (const float lane : cells[2].IsList() ? cells[2].As<std::vector<float>>() : std::vector{cells[2].As<float>()}) {
