@@ -1,6 +1,7 @@
 #include "race/racer/player.h"
 
 #include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "hub/chest_board/pg_board.h"
 #include "hub/market/market_character.h"
@@ -124,6 +125,7 @@ void Player::SetPlayerEventPrperties(float max, float min) {
 
 void Player::SetVehicleSet(int number) {
     Fill(number, *vehicles);
+    for (MeshRenderer* part : vehicles->AllInChildren<MeshRenderer>()) part->castsShadows = true;
     rotator->Require<Collsions>().TakeVehicles();
 }
 
