@@ -11,6 +11,7 @@ constexpr float kSecondsInTheAir = 3;
 constexpr float kSecondsBeforePull = 2;
 constexpr float kPullSpeed = 50;  ///< Units a second.
 constexpr float kBlastRadius = 500;
+constexpr float kExplosionScale = 2.2f;
 
 struct Span {
     float least, most;
@@ -38,7 +39,7 @@ void Launch(Object& part, Vec3 explosionPosition) {
 void CarParts::DoJumpAndDestroy(Vec3 explosionPosition) {
     if (std::exchange(broken, true)) return;
     SoundManagerCarAttack::Instance().PlayRandomCarHitSound();
-    PlayEffect("effects/explosion", _carObj->Position() + kUp, _carObj->WorldScale().x * 1.5f);
+    PlayEffect("effects/explosion", _carObj->Position() + kUp, _carObj->WorldScale().x * kExplosionScale);
     Self().Destroy(kSecondsInTheAir);
     _carObj->SetParent(nullptr);
     for (const auto& part : _parts) Launch(*part, explosionPosition);

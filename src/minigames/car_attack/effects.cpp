@@ -47,9 +47,9 @@ void SlowMoManager::HandleCarDestroyed() {
 
 Routine SlowMoManager::SlowMotion() {
     isSlowMotionActive = true;
-    Time::SetSlowMotion(slowMotionTimeScale);
+    Time::SetScale(slowMotionTimeScale);
     co_await Seconds(slowMotionDuration);
-    Time::SetSlowMotion(1);
+    Time::SetScale(1);
     isSlowMotionActive = false;
 }
 

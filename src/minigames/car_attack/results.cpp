@@ -6,6 +6,7 @@
 namespace CarAttack {
 namespace {
 
+constexpr float kSecondsBeforeReward = 2;
 constexpr float kGameOverScale = 2.2f;
 constexpr float kGameOverSeconds = 0.3f;
 /// A match opens out of the same curtain that a lost one ends behind.
@@ -31,6 +32,15 @@ void LevelCompleteCamAttack::ShowUIPanelWithDelay() {
         PlayEffect("effects/confetti", player->Position(), player->LocalScale().x * 2);
     }
     After(_delay, [this] { _uiPanel->Show(); });
+}
+
+void LevelCompletePanelCarAttack::OnCreate() {
+    TimerCarAttack::OnTimerEnd.Subscribe(this, &LevelCompletePanelCarAttack::UIManager_OnLevelComplete);
+    Self().Hide();
+}
+
+void LevelCompletePanelCarAttack::UIManager_OnLevelComplete() {
+    After(kSecondsBeforeReward, &LevelCompletePanelCarAttack::EnableUIGroup);
 }
 
 void LevelFailCarAttack::Bind(Binder& settings) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/prelude.h"
-#include "engine/ui/ui.h"
+#include "minigames/common/mini_game_reward_panel.h"
 
 namespace CarAttack {
 
@@ -19,6 +18,16 @@ private:
     Ref<Object> _uiPanel;
     Ref<Button> restartButton;
     float _delay = 1;  ///< Seconds.
+};
+
+/// The reward for a won match. It hides itself until its time has come.
+class LevelCompletePanelCarAttack : public MiniGameRewardPanel {
+public:
+    void OnCreate() override;
+
+private:
+    void UIManager_OnLevelComplete();
+    void EnableUIGroup() { Self().Show(); }
 };
 
 /// Announces a lost match, fades out and starts the next.

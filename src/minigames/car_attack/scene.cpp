@@ -28,6 +28,7 @@ void RegisterComponents() {
     RegisterComponent<Game::Controllers::JoystickController>("JoystickController");
     RegisterComponent<Leaderboard>("Leaderboard");
     RegisterComponent<LevelCompleteCamAttack>("LevelCompleteCamAttack");
+    RegisterComponent<LevelCompletePanelCarAttack>("LevelCompletePanelCarAttack");
     RegisterComponent<LevelFailCarAttack>("LevelFailCarAttack");
     RegisterComponent<LevelStartCarBattle>("LevelStartCarBattle");
     RegisterComponent<PopUp>("Attack.PopUp");

@@ -17,6 +17,14 @@ protected:
         driver->Click("startButton");
     }
 
+    /// On the reward panel of a match that was cut short.
+    void Win(const Setup& setup = {}) {
+        Begin(setup);
+        SetSecondsLeft(0);
+        driver->Until("nextButton", 3);
+        driver->Wait(0.5f);
+    }
+
     static MatchState State() { return CarAttack::CarAttackManager::Instance().State(); }
     static CarAttack::AiCar& Player() { return FindObject("Player")->Require<CarAttack::AiCar>(); }
     static CarAttack::AiCar& Rival(const std::string& name) {

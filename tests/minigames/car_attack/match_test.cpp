@@ -1,7 +1,9 @@
 #include "minigames/car_attack/building.h"
 #include "minigames/car_attack/leaderboards.h"
 #include "minigames/car_attack/match_fixture.h"
+#include "minigames/car_attack/results.h"
 #include "playtest/pilots/car_attack.h"
+#include "race/gm.h"
 
 namespace {
 
@@ -60,6 +62,28 @@ TEST_F(CarAttackTest, AnEatenCarKeepsItsRows) {
     driver->Frame();
     EXPECT_EQ(TextOf("finalLevel1"), "20");
     EXPECT_EQ(TextOf("finalName2") + TextOf("finalLevel2"), "Vera14");
+}
+
+TEST_F(CarAttackTest, LeavingDuringTheCoinFlyKeepsTheCoins) {
+    Win({.preferences = R"({"LifeTimeScore": 5})"});
+    driver->Click("nextButton");
+    driver->Wait(0.3f);
+    driver->Click("homeButton");
+    WatchAdvert();
+    driver->Until("JandorScene", 1);
+    driver->Wait(3);
+    EXPECT_EQ(Preferences::GetInt("LifeTimeScore"), 105);
+}
+
+TEST_F(CarAttackTest, TheAdvertButtonPaysTheMultipleOnceEvenWithoutAnAdvertAndReturnsToTheRace) {
+    Win({.settings = R"({"advertsAvailable": false})"});
+    GM::IsPlayingMiniGame = true;
+    driver->Click("watchAdButton");
+    const int multiplier = FindComponent<LevelCompletePanelCarAttack>()->GetCurrentMultiplier();
+    EXPECT_GE(multiplier, 2);
+    driver->Tap(Vec2(FindObject("nextButton")->Position()));
+    driver->Until("JandorScene", 3);
+    EXPECT_EQ(Preferences::GetInt("LifeTimeScore"), 100 * multiplier);
 }
 
 }  // namespace

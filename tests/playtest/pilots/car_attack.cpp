@@ -78,7 +78,7 @@ MatchState Drive(Driver& driver, Vec3 (*heading)()) {
 
 void PlayCarAttack(Driver& driver) {
     if (Drive(driver, Rampage) != MatchState::Won) throw Failure("the pilot met a stronger car");
-    driver.Until("_uiPanel", 5);
+    driver.Until("nextButton", 5);
 }
 
 void LoseCarAttack(Driver& driver) {
