@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/prelude.h"
+#include "minigames/climber/scene.h"
 #include "frame/startup/game_loader.h"
 #include "minigames/car_attack/scene.h"
 #include "race/scene.h"
@@ -23,7 +24,7 @@ std::vector<SceneEntry> SceneList() {
 
         {"CarAttack", CarAttack::BuildScene},  // 6
 
-        {"ScribbleClimb", [] {}},  // 7
+        {"ScribbleClimb", project::climber::BuildScene},  // 7
 
         {"Level1", [] {}},  // 8
 

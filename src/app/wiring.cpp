@@ -8,6 +8,7 @@
 #include "hub/components.h"
 #include "minigames/car_attack/scene.h"
 #include "minigames/common/components.h"
+#include "minigames/climber/scene.h"
 #include "race/components.h"
 #include "race/level_manager.h"
 #include "race/level_prefab_manager.h"
@@ -32,6 +33,7 @@ void Wire() {
     TagManager::currentLevelName = [] {
         return Jandor::Scripts::LevelPrefabManager::Instance().GetCurrentLevelPrefab();
     };
+    project::climber::RegisterComponents();
 }
 
 }  // namespace App

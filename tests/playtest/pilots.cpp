@@ -5,6 +5,7 @@
 #include "playtest/pilots/race.h"
 
 #include "playtest/pilots/car_attack.h"
+#include "playtest/pilots/climber.h"
 
 namespace Playtest {
 namespace {
@@ -14,6 +15,7 @@ using Pilot = void (*)(Driver&);
 const std::map<std::string, Pilot, std::less<>> kPilots = {
     {"JandorScene", PlayRace},
     {"CarAttack", PlayCarAttack},
+    {"ScribbleClimb", Climber::Play},
 };
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "minigames/climber/drawing/stroke_mesh.h"
+#include "minigames/climber/race/wheel.h"
+
+namespace project::climber {
+
+/// Turns what the finger draws in the drawing area into the wheels of the player's vehicle.
+class PlayerMeshGenerator : public Component {
+public:
+    void Bind(Binder& settings) override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    bool IsDrawingStarted() const { return stroke.has_value(); }
+    bool IsCursorInDrawArea() const;
+    /// The cursor as a point `z` in front of the drawing camera.
+    Vec3 GetMousePos(float z) const;
+
+private:
+    void BeginStroke();
+    void ExtendStroke();
+    void StopDrawMeshCallBack();
+    /// Takes the stroke in progress off the screen and hands it over.
+    std::optional<StrokeMesh> TakeStroke();
+
+    std::vector<Ref<Wheel>> wheels;
+    Ref<Camera> _mainCamera;
+    Ref<Collider> drawArea;
+    Ref<Object> handTutorial;
+    Ref<Object> tutorialText;
+    float lineThickness = StrokeMesh::kDefaultThickness;
+    AudioClipPtr bgMusic;
+    AudioClipPtr wheelSound;
+    StrokeMesh firstWheel;  ///< What the vehicle stands on until the player draws.
+
+    std::optional<StrokeMesh> stroke;
+    Ref<MeshRenderer> _drawing;
+    bool isFirstWheelDrawn = false;
+};
+
+}  // namespace project::climber

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace project::climber {
+
+void RegisterComponents();
+/// Builds "ScribbleClimb".
+void BuildScene();
+
+}  // namespace project::climber

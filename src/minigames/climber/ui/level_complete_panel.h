@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/prelude.h"
+namespace project::climber::UI { class LevelCompletePanel : public Component {}; }
