@@ -7,8 +7,8 @@
 #include "frame/tag_manager.h"
 #include "hub/components.h"
 #include "minigames/car_attack/scene.h"
-#include "minigames/common/components.h"
 #include "minigames/climber/scene.h"
+#include "minigames/common/components.h"
 #include "race/components.h"
 #include "race/level_manager.h"
 #include "race/level_prefab_manager.h"
@@ -28,12 +28,12 @@ void Wire() {
     RegisterRaceComponents();
     RegisterHubComponents();
     RegisterMiniGameComponents();
+    project::climber::RegisterComponents();
 
     Vorlan::GameLoader::chooseScene = LevelManager::ChooseScene;
     TagManager::currentLevelName = [] {
         return Jandor::Scripts::LevelPrefabManager::Instance().GetCurrentLevelPrefab();
     };
-    project::climber::RegisterComponents();
 }
 
 }  // namespace App

@@ -34,7 +34,7 @@ const std::vector<Case>& Cases() {
 
         {"CarAttack", "{}", PlayLevel, 500},
 
-        {"ScribbleClimb", "{}", PlayLevel},
+        {"ScribbleClimb", R"({"CurrentLevel": 5})", PlayLevel},
 
         {"Level1", "{}", PlayLevel},
 

@@ -39,9 +39,7 @@ TEST_P(ClimberLevelTest, ThePilotWinsAndRedrawingNeverThrowsTheVehicle) {
         fastestRise = std::max(fastestRise, Player().Self().Require<Body>().Velocity().y);
         EXPECT_GE(Rival().Self().Position().y, -1e-4f);
     };
-    const double start = play.Now();
     Playtest::Autoplay(play, 45);
-    fmt::print("TUNE level {} time {} rise {} rival {}\n", GetParam(), play.Now() - start, fastestRise, Rival().Self().Position().x/ FindComponent<Track>()->Finish().x);
     EXPECT_LT(fastestRise, 5);
     EXPECT_FALSE(FindObject("drawArea"));
 }
@@ -52,10 +50,12 @@ TEST_P(ClimberLevelTest, RandomStrokesLeaveTheVehicleOnTheTrack) {
     play.frameWrapper = [](const auto& step) {
         step();
         const Vec3 place = Player().Self().Position();
+        const float speed = glm::length(Player().Self().Require<Body>().Velocity());
         const float height = place.y - GroundAt(*FindComponent<Track>(), place.x);
         // Written so that a number that is not finite fails too.
-        if (!(height > 0 && height < 6 && std::abs(place.z) < 0.05f)) {
-            throw Playtest::Failure(fmt::format("the vehicle is at {}, {}, {}", place.x, place.y, place.z));
+        if (!(height > 0 && height < 6 && std::abs(place.z) < 0.05f && speed < 15)) {
+            throw Playtest::Failure(
+                fmt::format("the vehicle is at {}, {}, {} at speed {}", place.x, place.y, place.z, speed));
         }
     };
     Generator chance(static_cast<std::uint64_t>(GetParam()));
@@ -75,6 +75,10 @@ struct WheelCase {
     float radius;
     bool wins;
 };
+
+void PrintTo(const WheelCase& c, std::ostream* out) {
+    *out << "level " << c.level << " radius " << c.radius;
+}
 
 class ClimberWheelTest : public ClimberTest, public testing::WithParamInterface<WheelCase> {};
 INSTANTIATE_TEST_SUITE_P(StepsAndRoofs, ClimberWheelTest,

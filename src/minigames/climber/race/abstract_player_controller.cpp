@@ -38,7 +38,7 @@ void AbstractPlayerController::OnPhysicsStep() {
 
 void AbstractPlayerController::OnFrame() {
     const auto ground = GroundWithin(kGroundSearch);
-    if (!ground) return;
+    if (!ground || isReachedFinishLine) return;
     const Vec3 position = Self().Position();
     const float height = std::max(std::min(position.y, ground->point.y + kHighestAboveGround), 0.0f);
     if (height != position.y) Self().SetPosition({position.x, height, position.z});

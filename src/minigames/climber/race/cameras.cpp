@@ -1,11 +1,23 @@
 #include "minigames/climber/race/cameras.h"
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 
 namespace project::climber {
 namespace {
 
 constexpr float kGlideSeconds = 0.9f;
+constexpr float kUsualHeight = 1920;        ///< The screen that the cameras are placed for.
+constexpr float kTiltPerUnit = 8.0f / 480;  ///< Degrees for each unit by which a screen is shorter.
+
+/// A taller screen keeps the view's width. A shorter one looks down more, which lifts the vehicle clear of the panel
+/// at its foot.
+void FitToScreen(Camera& camera) {
+    const float height = Screen::Size().y;
+    const float half = std::tan(Radians(camera.lens.fieldOfView / 2)) * std::max(height / kUsualHeight, 1.0f);
+    camera.lens.fieldOfView = 2 * Degrees(std::atan(half));
+    camera.Self().Rotate({std::max(kUsualHeight - height, 0.0f) * kTiltPerUnit, 0, 0});
+}
 
 }  // namespace
 
@@ -25,7 +37,9 @@ void CameraFollow::OnLateFrame() {
 
 void CameraGlide::OnEnable() {
     Object& camera = Self();
+    FitToScreen(camera.Require<Camera>());
     Object& earlier = Camera::Main()->Self();
+    if (&earlier == &camera) return;
     Tweens::MoveLocal(camera, camera.LocalPosition(), kGlideSeconds).Ease(Ease::InOutSine);
     Tweens::RotateLocal(camera, camera.LocalEuler(), kGlideSeconds).Ease(Ease::InOutSine);
     camera.SetPosition(earlier.Position());

@@ -1,6 +1,7 @@
 #include "minigames/climber/ui/panel_store.h"
 
 #include "engine/storage/preferences.h"
+#include "hub/ui_manager.h"
 #include "minigames/climber/game_manager.h"
 #include "minigames/climber/ui/ui_controller.h"
 
@@ -42,13 +43,14 @@ void PanelStore::Bind(Binder& settings) {
 
 void PanelStore::OnFirstFrame() {
     // A stored id that the store does not know would leave the vehicle without a body.
-    if (std::ranges::count(storeItemSO_List, SelectedId(), &StoreItemSO::productId) == 0) SetSelectedId(DefaultProductId);
+    if (std::ranges::count(storeItemSO_List, SelectedId(), &StoreItemSO::productId) == 0)
+        SetSelectedId(DefaultProductId);
     for (const StoreItemSO& item : storeItemSO_List) {
         Spawn("climber/ui/store_item", contentTr).Require<StoreItem>().Init(item, *this);
     }
     crossButton->onClick.Subscribe(this, &PanelStore::CrossCallBack);
     homeButton->onClick.Subscribe(this, [] { UIController::Instance->HomeCallBack(false); });
-    resCountText->SetText(0);
+    resCountText->SetText(UIManager::GetTotalCoin());
 }
 
 void PanelStore::CrossCallBack() {
