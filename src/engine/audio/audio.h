@@ -25,7 +25,7 @@ void CloseDevice();
 void OpenLoopback();
 std::vector<float> RenderLoopback(float seconds);
 
-// For the frame loop. While the game is held, the sources of the scene stand still by themselves.
+// For the frame loop. While the game is held, every source stands still, even one that outlives scenes.
 void Advance();
 void SetPaused(bool paused);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_output.h"
+#include "engine/core/time.h"
 
 namespace Engine {
 
@@ -20,7 +21,7 @@ struct Voice {
 
     const SoundSettings& Settings() const { return source ? *source : settings; }
     bool Loops() const { return !oneShot && source && source->loop; }
-    bool StandsStill() const { return paused || (source && source->IsHeld()); }
+    bool StandsStill() const { return paused || (source && Time::IsHeld()); }
 };
 
 /// Knows what is playing and how far it has got, by game frames alone. A device only follows it.
