@@ -12,6 +12,8 @@
 #include "hub/offers/panel_bonus_level.h"
 #include "hub/progress_bar.h"
 #include "hub/screen_flash.h"
+#include "hub/tournament/countdown_timer.h"
+#include "hub/tournament/end_event_ui.h"
 #include "hub/ui_manager.h"
 #include "hub/unlock_vehicle_pop_up.h"
 
@@ -31,6 +33,10 @@ void RegisterHubComponents() {
     RegisterComponent<CarEVminiGameBtn>("CarEVminiGameBtn");
     RegisterComponent<Jandor::Scripts::MiniGamePanel::MiniGameItem>("MiniGameItem");
     RegisterComponent<Jandor::Scripts::MiniGamePanel::PanelMiniGames>("PanelMiniGames");
+
+    RegisterComponent<ClaimReward>("ClaimReward");
+    RegisterComponent<CountdownTimer>("CountdownTimer");
+    RegisterComponent<EndEventUi>("EndEventUi");
 
     RegisterComponent<CollectableKey>("CollectableKey");
     RegisterComponent<KeyManagerUI>("KeyManagerUI");

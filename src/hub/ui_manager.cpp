@@ -65,9 +65,10 @@ void UIManager::Bind(Binder& binder) {
     binder.Link("retryButton", retryButton);
     binder.Link("chaseRetryButton", chaseRetryButton);
     binder.Link("chaseNextButton", chaseNextButton);
-    binder.OptionalLink("NormalCoin", NormalCoin);
+    binder.Link("NormalCoin", NormalCoin);
     binder.OptionalLink("Multiplied", Multiplied);
-    binder.OptionalLink("EventMultiplied", EventMultiplied);
+    binder.Link("EventMultiplied", EventMultiplied);
+    BindTournament(binder);
 }
 
 void UIManager::OnEnable() {
@@ -80,6 +81,7 @@ void UIManager::OnFirstFrame() {
     currentLevelText = LevelProgress::ShownIndex();
     LevelText->SetText(currentLevelText + 1);
     BindButtons();
+    BindTournamentButtons();
     PGBoard::OnUpdateKey.Subscribe(this, &UIManager::UpdateKeyCount);
     UpdateKeyCount();
     imgSpecialLevel->Hide();
@@ -107,7 +109,7 @@ void UIManager::IncreasePoints(int count) {
     RewardValue += count;
     RewardMultiplyValue = 2 * RewardValue;
     PointText->SetText(RewardValue);
-    if (NormalCoin) NormalCoin->SetText(RewardValue);
+    NormalCoin->SetText(RewardValue);
 }
 
 void UIManager::ShowLevelReward(bool show) {

@@ -13,6 +13,8 @@ public:
     static int GetTotalCoin();
     static void SaveTotalCoin(int amount);
     static void AddCoin(int value);
+    /// Adds the level's reward.
+    void SetTotalScore() const { AddCoin(RewardValue); }
     /// Shows the balance as it is stored.
     void UpdateTotalScore();
     /// Sets the balance to a fortune, for trying the market out.
@@ -37,6 +39,15 @@ public:
     bool IsRewardTaken() const { return rewardTaken; }
     /// Plays the level again.
     void Reload();
+
+    // The tournament: races against a bot on random levels, which leave the player's own level where it is.
+    static constexpr const char* kRankKey = "Rank";
+    void EventBtn_Callback();
+    void EventStartNow();
+    void HomeBtn_Callback();
+    /// Takes the prize, which ends the tournament.
+    void ClaimIt();
+    static void EndTournament();
 
     // The hub's buttons.
     void LoadMarket();
@@ -72,6 +83,12 @@ private:
     void NextCallBack();
     void AfterGiveReward();
 
+    void BindTournament(Binder& binder);
+    void BindTournamentButtons();
+    void LoadSceneOnIntAdClosed(bool shown);
+    /// Leaving the tournament after a race must not cost that race's coins.
+    void PayIfUntaken();
+
     bool rewardTaken = false;
     int rewardValueTween = 0;
     int rewardMultiplyValueTween = 0;
@@ -79,6 +96,8 @@ private:
     Ref<EndSceneUI> _endSceneUI;
     Ref<Object> settings, levelEndOffer, keyFlyToPos, NextButton, RewardAdBtn;
     Ref<Button> retryButton, chaseRetryButton, chaseNextButton;
+    Ref<Button> EventStartAd, EventNextAd, EventRewardAdBtn, NextInitButton, btnEventClose, btnPrize, ClaimRewardEvent;
+    Ref<Object> EventRewardPanel;
     Ref<Text> NormalCoin, Multiplied, EventMultiplied;
     std::string keyIconPrefab, bonusLevelPrefab;
 };

@@ -45,7 +45,7 @@ void RewardMeterPanel::LockButtons() {
 
 void RewardMeterPanel::FlyCoins(int count, std::function<void()> done) {
     // The tournament pays through this panel without showing it.
-    Object& canvas = Self().IsActive() ? Self() : Self().Root();
+    Object& canvas = Self().IsActive() ? Self() : Spawn("reward/fly_layer");
     Kestrune_Features::ResourceClaimAnimation::SharedManager().PlayResourceClaimAnimation(
         count, *resFlyToRT, *resIconRT, canvas, Guard(this, std::move(done)));
 }

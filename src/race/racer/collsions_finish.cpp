@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "hub/collection/item_collection_data_manager.h"
+#include "hub/tournament/end_event_ui.h"
 #include "hub/ui_manager.h"
 #include "race/battle_reports.h"
 #include "race/gm.h"
@@ -184,6 +185,7 @@ Routine Collsions::EnableEndScreen() {
     co_await Seconds(3);
     GM& gm = GM::Instance();
     const bool tournament = gm.gameMode == GameMode::Event;
+    gm.LevelCompleteUI_Event->Require<EndEventUi>().UiType = eUiType::End;
     (tournament ? gm.LevelCompleteUI_Event : gm.LevelCompleteUI)->Show();
     UIManager::Instance().ShowLevelReward(false);
     // Read now: a quick player moves the level on before the reports go out.
