@@ -113,7 +113,8 @@ void Driver::Click(std::string_view name) {
     if (pressing) Release();
     // The wait for the finger comes first, since the target may move in it.
     while (Now() < nextPress) Frame();
-    const std::optional<Vec2> point = FindPressPoint(name);
+    std::optional<Vec2> point = FindPressPoint(name);
+    if (!point) point = FindUncoveredPoint(name);
     if (!point) throw Failure(fmt::format("\"{}\" is {}", name, FindObject(name) ? "covered" : "not shown"));
     Tap(*point);
 }

@@ -12,6 +12,15 @@ std::optional<Vec2> FindPressPoint(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Vec2> FindUncoveredPoint(std::string_view name) {
+    for (const Object* object : Ui::ShownObjects()) {
+        if (object->name != name) continue;
+        const Vec2 middle(object->Position());
+        if (const Object* hit = UiObjectAt(middle); hit && !hit->IsHeld() && hit->IsWithin(*object)) return middle;
+    }
+    return std::nullopt;
+}
+
 std::vector<Vec2> ButtonPoints() {
     std::vector<Vec2> points;
     for (const Object* button : Ui::ShownButtons()) {
