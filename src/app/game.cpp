@@ -8,8 +8,8 @@
 #include "engine/runtime/runtime.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
-#include "platform/services.h"
 #include "hub/model_icon.h"
+#include "platform/services.h"
 
 namespace App {
 

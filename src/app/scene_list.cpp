@@ -1,9 +1,9 @@
 #include "app/scene_list.h"
 
 #include "engine/prelude.h"
-#include "minigames/climber/scene.h"
 #include "frame/startup/game_loader.h"
 #include "minigames/car_attack/scene.h"
+#include "minigames/climber/scene.h"
 #include "race/scene.h"
 
 namespace App {

@@ -47,7 +47,8 @@ struct Bounds {
     Bounds Transformed(const Mat4& matrix) const {
         if (IsEmpty()) return {};
         const Vec3 center(matrix * Vec4(Center(), 1));
-        const Vec3 reach = Mat3(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2]))) * Size();
+        const Vec3 reach =
+            Mat3(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2]))) * Size();
         return {center - reach * 0.5f, center + reach * 0.5f};
     }
 };

@@ -32,11 +32,17 @@ T UnitOrZero(T vector) {
 
 }  // namespace
 
-float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
+float InverseLerp(float a, float b, float value) {
+    return a == b ? 0 : Clamp01((value - a) / (b - a));
+}
 
-float Repeat(float value, float length) { return std::clamp(value - std::floor(value / length) * length, 0.0f, length); }
+float Repeat(float value, float length) {
+    return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2 * length) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360);
@@ -59,11 +65,17 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delt
     return Damp(from, to, velocity, smoothTime, deltaTime);
 }
 
-Vec3 Normalized(Vec3 vector) { return UnitOrZero(vector); }
+Vec3 Normalized(Vec3 vector) {
+    return UnitOrZero(vector);
+}
 
-Vec2 Normalized(Vec2 vector) { return UnitOrZero(vector); }
+Vec2 Normalized(Vec2 vector) {
+    return UnitOrZero(vector);
+}
 
-float AngleBetween(Vec3 a, Vec3 b) { return Degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
+float AngleBetween(Vec3 a, Vec3 b) {
+    return Degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
+}
 
 Quat FromEuler(Vec3 degrees) {
     return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
@@ -95,9 +107,13 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(Mat3(x, glm::cross(z, x), z));
 }
 
-Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 
-Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
+Quat Slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+}
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     const float angle = AngleBetween(from, to);

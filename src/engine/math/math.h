@@ -33,9 +33,15 @@ inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};
 inline const Quat kNoRotation{1, 0, 0, 0};
 
-constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / kPi); }
-constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+constexpr float Radians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float Degrees(float radians) {
+    return radians * (180 / kPi);
+}
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 /// Blends from `a` to `b`; `t` is held within 0 to 1.
 template <class T>

@@ -22,7 +22,8 @@ TEST(ClimberStroke, GrowsByARingForEachTenthOfAUnit) {
     EXPECT_TRUE(Near(mesh.vertices[8].position, {1, 0.25f, 0.5f}));
     const Vec3 center = DrawMeshHelper::GetCenterPoint(mesh);
     stroke.RoundStartCorner();
-    for (const Vertex& vertex : mesh.vertices) EXPECT_NEAR(glm::distance(vertex.position, center), glm::length(center), 1e-4f);
+    for (const Vertex& vertex : mesh.vertices)
+        EXPECT_NEAR(glm::distance(vertex.position, center), glm::length(center), 1e-4f);
 }
 
 TEST_F(ClimberTest, OnlyAStrokeThatMovesStartsTheRaceAndEachOneReshapesAllWheels) {

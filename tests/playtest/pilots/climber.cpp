@@ -11,7 +11,7 @@ using project::climber::PlayerController;
 using project::climber::Track;
 
 constexpr int kCircleFrames = 30;
-constexpr float kLookAhead = 6;   ///< Time to draw before the roof comes.
+constexpr float kLookAhead = 6;    ///< Time to draw before the roof comes.
 constexpr float kTailRoom = 0.5f;  ///< By the time a circle is drawn, the back wheels are out as well.
 
 float WheelFor(const Track& track, float x) {

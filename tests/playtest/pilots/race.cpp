@@ -65,7 +65,8 @@ void PlayRace(Driver& driver) {
     const RacePathFollower& follower = *gm.pathFollower;
     while (!gm.LevelCompleteUI->IsActive() && !gm.LevelCompleteUI_Event->IsActive() && !follower.Next->IsActive()) {
         if (gm.LevelEndUi->IsActive() || follower.Retry->IsActive()) {
-            throw Failure("the race was lost at " + std::to_string(gm.Path->ClosestDistance(follower.Self().Position())));
+            throw Failure("the race was lost at " +
+                          std::to_string(gm.Path->ClosestDistance(follower.Self().Position())));
         }
         driver.Frame();
     }

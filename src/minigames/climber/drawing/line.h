@@ -6,8 +6,6 @@
 
 namespace project::climber {
 
-
-
 /// A flat line that grows point by point: a lighter way to show a stroke than its tube. No scene uses it.
 class Line : public Component {
 public:

@@ -53,7 +53,8 @@ void StrokeMesh::Rebase() {
 }
 
 void StrokeMesh::RoundStartCorner() {
-    const auto nearest = std::ranges::min_element(mesh.vertices, {}, [](const Vertex& v) { return glm::length(v.position); });
+    const auto nearest =
+        std::ranges::min_element(mesh.vertices, {}, [](const Vertex& v) { return glm::length(v.position); });
     const Vec3 shift = nearest->position;
     for (Vertex& vertex : mesh.vertices) vertex.position -= shift;
 

@@ -28,11 +28,12 @@ void AddQuad(MeshData& mesh, const std::array<Vec3, 4>& corners, const Paint& pa
     for (const Vec3 corner : corners) {
         const Vec2 uv = std::abs(normal.z) > 0.5f ? Vec2(corner) : Vec2(corner.x, corner.z + kTextureSize / 2);
         const float shade = Lerp(0.7f, 1.0f, InverseLerp(kFoot, -1, corner.y));
-        mesh.vertices.push_back({.position = corner,
-                                 .normal = normal,
-                                 .uv = uv / kTextureSize,
-                                 .color = Pack((paint.color * shade).WithAlpha(1)),
-                                 .finish = {.gloss = 20, .tint = paint.textured ? std::uint8_t{255} : std::uint8_t{0}}});
+        mesh.vertices.push_back(
+            {.position = corner,
+             .normal = normal,
+             .uv = uv / kTextureSize,
+             .color = Pack((paint.color * shade).WithAlpha(1)),
+             .finish = {.gloss = 20, .tint = paint.textured ? std::uint8_t{255} : std::uint8_t{0}}});
     }
     for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(first + corner);
 }

@@ -5,7 +5,7 @@
 namespace project::climber {
 namespace {
 
-constexpr float kGrowthSpeed = 2;   ///< Units of reach a second.
+constexpr float kGrowthSpeed = 2;  ///< Units of reach a second.
 constexpr float kLeastReach = 0.15f;
 constexpr float kFarthestWall = 10;
 constexpr float kShareOfHeadroom = 0.36f;  ///< Of the reach; the body rides above the axle.
@@ -20,7 +20,8 @@ MeshData SpokesOf(const MeshData& shape) {
         const std::size_t ring = rings - 1 - i * (rings - 2) / kSpokeCount;
         const Vec2 tip = Vec2(shape.vertices[ring * 4].position + shape.vertices[ring * 4 + 2].position) / 2.0f;
         const Quat turn = AngleAxis(Degrees(std::atan2(tip.y, tip.x)), kForward);
-        spokes.Append(Shapes::Box({glm::length(tip) + 0.01f, kSpokeWidth, kSpokeWidth}), Compose({tip / 2.0f, 0}, turn, kOne));
+        spokes.Append(Shapes::Box({glm::length(tip) + 0.01f, kSpokeWidth, kSpokeWidth}),
+                      Compose({tip / 2.0f, 0}, turn, kOne));
     }
     return spokes;
 }
@@ -41,7 +42,8 @@ void Wheel::SetShape(const MeshPtr& shape) {
     spokes->mesh = std::make_shared<Mesh>(SpokesOf(shape->Geometry()));
     wantedGrowth = 1;
     float room = reach;
-    for (const Vec3 way : {-kUp, kUp, kRight, -kRight, kRight - kUp, -kRight - kUp}) room = std::min(room, Clearance(way));
+    for (const Vec3 way : {-kUp, kUp, kRight, -kRight, kRight - kUp, -kRight - kUp})
+        room = std::min(room, Clearance(way));
     SetGrowth(std::min(std::max(room, kLeastReach) / reach, 1.0f));
 }
 

@@ -6,8 +6,8 @@
 
 namespace project::climber {
 
-/// A wheel of any shape, flat in its object's xy plane. A new shape starts small enough to clear the ground and grows to
-/// its size, which lifts the vehicle instead of throwing it.
+/// A wheel of any shape, flat in its object's xy plane. A new shape starts small enough to clear the ground and grows
+/// to its size, which lifts the vehicle instead of throwing it.
 class Wheel : public Component {
 public:
     void Bind(Binder& settings) override;
