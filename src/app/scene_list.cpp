@@ -14,7 +14,7 @@ std::vector<SceneEntry> SceneList() {
 
         {"JandorScene", BuildRaceScene},  // 1
 
-        {"Market", [] {}},  // 2
+        {"Market", [] { Spawn("hub/market/scene"); }},  // 2
 
         {"ItemCollection", [] { Spawn("hub/collection/scene"); }},  // 3
 

@@ -6,7 +6,11 @@
 #include "hub/collection/panel_item_collection.h"
 #include "hub/level_end/end_scene_ui.h"
 #include "hub/level_manager_ui.h"
+#include "hub/market/market_audio_manager.h"
 #include "hub/market/market_character.h"
+#include "hub/market/market_offers.h"
+#include "hub/market/panel_market.h"
+#include "hub/market/render_texture_container.h"
 #include "hub/mini_game_panel/panel_mini_games.h"
 #include "hub/offers/level_end_offer.h"
 #include "hub/offers/panel_bonus_level.h"
@@ -43,6 +47,13 @@ void RegisterHubComponents() {
 
     RegisterComponent<DanceAnimation>("DanceAnimation");
     RegisterComponent<MarketCharacter>("MarketCharacter");
+    RegisterComponent<AdReward>("AdReward");
+    RegisterComponent<MarketAudioManager>("MarketAudioManager");
+    RegisterComponent<MarketItem>("MarketItem");
+    RegisterComponent<PanelBuyItemPopUp>("PanelBuyItemPopUp");
+    RegisterComponent<PanelCoinShortage>("PanelCoinShortage");
+    RegisterComponent<PanelMarket>("PanelMarket");
+    RegisterComponent<RenderTextureContainer>("RenderTextureContainer");
 
     RegisterComponent<ItemCollection::Scripts::CollectionItem>("CollectionItem");
     RegisterComponent<ItemCollection::Scripts::ItemCollectionAudioManager>("ItemCollectionAudioManager");

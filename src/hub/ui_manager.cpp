@@ -1,5 +1,6 @@
 #include "hub/ui_manager.h"
 
+#include "frame/sound_manager.h"
 #include "hub/chest_board/pg_board.h"
 #include "hub/level_end/end_scene_ui.h"
 #include "hub/offers/panel_bonus_level.h"
@@ -89,6 +90,7 @@ void UIManager::OnFirstFrame() {
 
 void UIManager::BindButtons() {
     btnMarket->onClick.Subscribe(this, &UIManager::LoadMarket);
+    btnPgBoard->onClick.Subscribe(this, &UIManager::OpenPgBoard);
     btnItemCollection->onClick.Subscribe(this, [] { Scenes::Load("ItemCollection"); });
     retryButton->onClick.Subscribe(this, &UIManager::Reload);
     chaseRetryButton->onClick.Subscribe(this, &UIManager::Reload);
@@ -142,6 +144,11 @@ void UIManager::UpdateKeyCollection() {
 
 void UIManager::UpdateKeyCount() {
     txtKeyCount->SetText(PGBoard::getUnlockedKeysAmount());
+}
+
+void UIManager::OpenPgBoard() {
+    SoundManager::Play(&SoundManager::pgBoardSFX);
+    PgBoardLoader::Instance().GetPgBoard(Self());
 }
 
 void UIManager::LoadMarket() {

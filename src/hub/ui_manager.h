@@ -51,6 +51,7 @@ public:
 
     // The hub's buttons.
     void LoadMarket();
+    void OpenPgBoard();
     static void LoadScene(int index) { Scenes::Load(index); }
 
     void Bind(Binder& settings) override;

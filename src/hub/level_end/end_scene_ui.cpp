@@ -2,11 +2,16 @@
 
 #include "frame/sound_manager.h"
 #include "frame/tag_manager.h"
+#include "hub/chest_board/pg_board.h"
 #include "hub/ui_manager.h"
+#include "race/level_progress.h"
 
 void EndSceneUI::OnEnable() {
     UIManager::Instance().CurrentScoreUpdater();
     SetReward(UIManager::Instance().RewardValue);
+    // From the fourth level on, a full set of keys opens the chest board over the panel.
+    if (LevelProgress::Index() >= 3 && PGBoard::getUnlockedKeysAmount() >= PGBoard::puzzleGameUnlockedKeysAmount)
+        UIManager::Instance().OpenPgBoard();
 }
 
 void EndSceneUI::OnFirstFrame() {

@@ -1,8 +1,12 @@
 #include "hub/market/market_character.h"
 
+#include "frame/device_type_manager.h"
 #include "hub/market/market_data_manager.h"
 
 namespace {
+
+constexpr float kPhoneStandHeight = -5;
+constexpr float kTabletStandHeight = -2.5f;
 
 int Selected(MarketItemType type) {
     return MarketDataManager::Instance().GetSelectedId(type);
@@ -34,6 +38,13 @@ void MarketCharacter::OnCreate() {
     animator = Self().Require<Animator>();
     if (Instance) return Self().Destroy();
     Instance = this;
+}
+
+void MarketCharacter::OnFirstFrame() {
+    if (!modelHolderRoot) return;
+    Vec3 position = modelHolderRoot->Position();
+    position.y = DeviceTypeManager::IsTabletOrIpad() ? kTabletStandHeight : kPhoneStandHeight;
+    modelHolderRoot->SetPosition(position);
 }
 
 void MarketCharacter::UpdateHat(int id) {

@@ -23,13 +23,18 @@ public:
     /// Shows all that the player has selected.
     void UpdateCharacter();
 
-    void Bind(Binder& settings) override { settings.Link("hatHolder", hatHolder); }
+    void Bind(Binder& settings) override {
+        settings.Link("hatHolder", hatHolder);
+        settings.OptionalLink("modelHolderRoot", modelHolderRoot);
+    }
     void OnCreate() override;
+    /// Stands the character where a phone's or a tablet's screen shows it whole.
+    void OnFirstFrame() override;
 
 private:
     Ref<RiderSkin> skinnedMeshRenderer;
     Ref<Animator> animator;
-    Ref<Object> hatHolder, hat;
+    Ref<Object> hatHolder, hat, modelHolderRoot;
 };
 
 /// The copy of a racer's rider that dances at the end of a race.
