@@ -1,6 +1,7 @@
 #include "hub/components.h"
 
 #include "hub/chest_board/key_manager_ui.h"
+#include "hub/chest_board/pg_board.h"
 #include "hub/collection/item_collection_audio_manager.h"
 #include "hub/collection/item_collection_model.h"
 #include "hub/collection/panel_item_collection.h"
@@ -44,6 +45,9 @@ void RegisterHubComponents() {
 
     RegisterComponent<CollectableKey>("CollectableKey");
     RegisterComponent<KeyManagerUI>("KeyManagerUI");
+    RegisterComponent<ButtonReward>("ButtonReward");
+    RegisterComponent<PanelClaimProduct>("PanelClaimProduct");
+    RegisterComponent<PGBoard>("PGBoard");
 
     RegisterComponent<DanceAnimation>("DanceAnimation");
     RegisterComponent<MarketCharacter>("MarketCharacter");

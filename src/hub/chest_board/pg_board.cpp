@@ -148,7 +148,7 @@ void PGBoard::ChooseBestReward() {
     }
     _renderTextureContainer->ShowCharacter(_rewardedProductId);
     bestRewardRenderTex->sprite = _renderTextureContainer->Picture();
-    bestRewardAmount->Self().Hide();
+    bestRewardAmount->Hide();
 }
 
 Routine PGBoard::ShowChests() {

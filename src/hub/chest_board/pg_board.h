@@ -80,8 +80,8 @@ private:
 
     Ref<Object> KeyHolder, adWatchBtn, unlockDragonBtn, imgItemsBackBg, tapToOpen, lblNoAd, CoinImage, chestHolder;
     Ref<Button> crossBtn, btnPlus, adWatchButton, unlockDragonButton;
-    Ref<Text> lblReward, txtResCount, bestRewardAmount;
-    Ref<Object> bestRewardIcon, panelClaimProduct;
+    Ref<Text> lblReward, txtResCount;
+    Ref<Object> bestRewardIcon, bestRewardAmount, panelClaimProduct;
     Ref<Image> bestRewardRenderTex, claimIcon;
     std::string btnItems, imgKeys, productPreview;
     TexturePtr spritePuzzleGameSlot, spriteStarBlast, keyActive, keyDeActive;
