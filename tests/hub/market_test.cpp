@@ -4,6 +4,8 @@
 #include "hub/market/market_character.h"
 #include "hub/market/market_data_manager.h"
 #include "hub/market/market_item.h"
+#include "hub/market/market_offers.h"
+#include "hub/market/panel_market.h"
 #include "hub/market/render_texture_container.h"
 #include "hub/ui_manager.h"
 #include "race/gm.h"
@@ -166,6 +168,30 @@ TEST_F(MarketTest, WhatIsBoughtIsWornInTheRace) {
     const Object& racer = GM::Instance().player->Self();
     EXPECT_TRUE(racer.Find("hat_4005"));
     EXPECT_EQ(racer.GetInChildren<RiderSkin>()->Texture(), LoadTexture("Market/t1003"));
+}
+
+TEST_F(MarketTest, TheBuyPopUpBuysTheChosenItemOrGoesAway) {
+    Open(300);
+    Choose(4004);
+    const auto ask = [] {
+        auto& popUp = Spawn("hub/market/buy_pop_up").Require<PanelBuyItemPopUp>();
+        popUp.Init(FindObject("marketPanel")->Require<PanelMarket>());
+        return Ref<Object>(popUp.Self());
+    };
+    Ref<Object> popUp = ask();
+    driver->Wait(kSettle);
+    EXPECT_EQ(Shown("txtPrice"), "300");
+    Tap("btnNotNow");
+    EXPECT_FALSE(popUp);
+    EXPECT_FALSE(Market().IsMyItem(4004));
+
+    popUp = ask();
+    driver->Wait(kSettle);
+    driver->Click("btnBuy");
+    driver->Wait(kSettle);
+    EXPECT_FALSE(popUp);
+    EXPECT_TRUE(Market().IsMyItem(4004));
+    EXPECT_EQ(UIManager::GetTotalCoin(), 0);
 }
 
 TEST_F(MarketTest, ARewardPreviewShowsSkinsAndHatsButNoDance) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/screen.h"
 #include "engine/render/environment.h"
 #include "frame/sound_manager.h"
 #include "hub/market/market_data_manager.h"
@@ -37,6 +38,9 @@ constexpr float kStarScale = 3;
 constexpr float kStarOpacity = 0.7f;
 constexpr float kProductIconScale = 1.5f;
 constexpr float kPulseScale = 0.9f;
+
+// The board keeps this much of the screen's height free, for the coin counter above it.
+constexpr float kBoardHeight = 1380, kRoomAbove = 360;
 
 int LargestPrize() {
     int largest = 0;
@@ -84,6 +88,8 @@ void PGBoard::Bind(Binder& settings) {
 
 void PGBoard::OnCreate() {
     if (!Instance) Instance = this;
+    const float fit = std::min(1.0f, (Screen::Size().y - kRoomAbove) / kBoardHeight);
+    imgItemsBackBg->Parent()->SetLocalScale(Vec3(fit, fit, 1));
     Environment& environment = Environment::Current();
     fogBefore = environment.fog;
     environment.fog = false;
