@@ -163,8 +163,10 @@ Routine PGBoard::ShowChests() {
         chest.Show();
         chest.name = std::to_string(position);
         const float h = chest.Require<Rect>().Size().y;
-        chest.SetLocalPosition({(h + kColumnGap) * static_cast<float>(position % 3 - 1),
-                                (h + kRowGap) * static_cast<float>(1 - position / 3) - kGridDrop, 0});
+        const int column = position % 3 - 1;
+        const int row = 1 - position / 3;
+        chest.SetLocalPosition(
+            {(h + kColumnGap) * static_cast<float>(column), (h + kRowGap) * static_cast<float>(row) - kGridDrop, 0});
         chest.Require<Button>().onClick.Subscribe(this,
                                                   [this, &chest] { OnClickedItemBtnClicked(chest.Require<Button>()); });
         itemBtn.emplace_back(chest);
