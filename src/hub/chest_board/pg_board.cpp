@@ -343,8 +343,7 @@ TexturePtr PGBoard::GetRewardedProductIcon(int productId) {
 }
 
 void PGBoard::crossCallBack() {
-    SoundManager::Play(&SoundManager::tapButtonSFX);
-    if (auto manager = SoundManager::SharedManager()) manager->PlaySFX(btnTap);
+    if (const Ref<SoundManager> hubSound = SoundManager::SharedManager()) hubSound->PlaySFX(btnTap);
     Close();
 }
 
