@@ -5,6 +5,7 @@
 #include "hub/collection/item_collection_audio_manager.h"
 #include "hub/collection/item_collection_model.h"
 #include "hub/collection/panel_item_collection.h"
+#include "hub/jigsaw/panel_jigsaw.h"
 #include "hub/level_end/end_scene_ui.h"
 #include "hub/level_manager_ui.h"
 #include "hub/market/market_audio_manager.h"
@@ -17,6 +18,8 @@
 #include "hub/offers/panel_bonus_level.h"
 #include "hub/progress_bar.h"
 #include "hub/screen_flash.h"
+#include "hub/season_pass/panel_free_pass.h"
+#include "hub/spin_wheel/panel_spin_wheel.h"
 #include "hub/tournament/countdown_timer.h"
 #include "hub/tournament/end_event_ui.h"
 #include "hub/ui_manager.h"
@@ -63,4 +66,11 @@ void RegisterHubComponents() {
     RegisterComponent<ItemCollection::Scripts::ItemCollectionAudioManager>("ItemCollectionAudioManager");
     RegisterComponent<ItemCollection::Scripts::ItemCollectionModel>("ItemCollectionModel");
     RegisterComponent<ItemCollection::Scripts::PanelItemCollection>("PanelItemCollection");
+
+    RegisterComponent<PanelFreePass>("PanelFreePass");
+    RegisterComponent<PassItem>("PassItem");
+    RegisterComponent<PickerWheel>("PickerWheel");
+    RegisterComponent<PanelSpinWheel>("PanelSpinWheel");
+    RegisterComponent<GridItem>("GridItem");
+    RegisterComponent<PanelJigsaw>("PanelJigsaw");
 }

@@ -86,6 +86,7 @@ void UIManager::OnFirstFrame() {
     PGBoard::OnUpdateKey.Subscribe(this, &UIManager::UpdateKeyCount);
     UpdateKeyCount();
     imgSpecialLevel->Hide();
+    OpenRewardPanelsAtStart();
 }
 
 void UIManager::BindButtons() {
@@ -95,6 +96,7 @@ void UIManager::BindButtons() {
     retryButton->onClick.Subscribe(this, &UIManager::Reload);
     chaseRetryButton->onClick.Subscribe(this, &UIManager::Reload);
     chaseNextButton->onClick.Subscribe(this, &UIManager::NextBtnInterstitial);
+    BindRewardButtons();
 }
 
 void UIManager::UpdateTotalScore() {

@@ -52,6 +52,11 @@ public:
     // The hub's buttons.
     void LoadMarket();
     void OpenPgBoard();
+    void OpenSpinWheel();
+    void OpenJigsaw();
+    void OpenSeasonPass();
+    /// The jigsaw opens by itself once a process, from the second start of the game on.
+    static inline bool shouldPopUpJigsaw = true;
     static void LoadScene(int index) { Scenes::Load(index); }
 
     void Bind(Binder& settings) override;
@@ -76,6 +81,9 @@ public:
 private:
     void BindButtons();
     void UpdateKeyCount();
+    void CheckJigsawButton();
+    void BindRewardButtons();
+    void OpenRewardPanelsAtStart();
 
     void OnRewardedAdClosed(bool rewarded);
     Routine PayMultiplied();

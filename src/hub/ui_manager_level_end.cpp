@@ -4,6 +4,7 @@
 #include "ads/mobile_ads_manager.h"
 #include "frame/tag_manager.h"
 #include "hub/level_end/end_scene_ui.h"
+#include "hub/season_pass/panel_free_pass.h"
 #include "hub/ui_manager.h"
 #include "race/gm.h"
 #include "race/level_progress.h"
@@ -78,6 +79,7 @@ void UIManager::NextBtnInterstitial() {
 
 void UIManager::PayAndAdvance(int coins) {
     AddCoin(coins);
+    PanelFreePass::AddStars(1 + GM::Instance().pathFollower->c->JumpBonus());
     UpdateTotalScore();
     if (InTournament()) return;
     const bool isLast = currentLevel + 1 >= std::ssize(GM::Instance().LevelPrefabs);

@@ -4,6 +4,7 @@
 #include "frame/sound_manager.h"
 #include "frame/tag_manager.h"
 #include "hub/collection/item_collection_data_manager.h"
+#include "hub/jigsaw/panel_jigsaw.h"
 #include "hub/ui_manager.h"
 #include "hub/unlock_vehicle_pop_up.h"
 #include "race/level_details.h"
@@ -102,9 +103,11 @@ void GM::ChooseMode() {
 void GM::ShowHubButtons() {
     UIManager& hub = UIManager::Instance();
     const bool pastFirstLevel = levelNo > 0;
-    for (const auto& button : {hub.btnMarket, hub.btnItemCollection, hub.btnPgBoard, hub.btnSpinWheel, hub.btnJigsaw}) {
+    for (const auto& button :
+         {hub.btnMarket, hub.btnItemCollection, hub.btnPgBoard, hub.btnSpinWheel, hub.btnSeasonPass}) {
         button->Self().SetActive(pastFirstLevel);
     }
+    hub.btnJigsaw->Self().SetActive(pastFirstLevel && PanelJigsaw::GetCurrentProductId());
     hub.miniGamePanel->SetActive(pastFirstLevel && TagManager::GetMiniGameModifier() == 0);
     hub.miniGameButtons->SetActive(pastFirstLevel);
     hub.LevelText->Self().Hide();

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "hub/chest_board/pg_board.h"
+#include "hub/jigsaw/panel_jigsaw.h"
 #include "hub/market/market_character.h"
 #include "hub/market/market_data_manager.h"
 #include "race/gm.h"
@@ -56,6 +57,7 @@ void Player::OnCreate() {
     if (!IsHuman()) return;
     UpdateHat();
     PGBoard::onOpenClose.Subscribe(this, &Player::OnOpenClosePgBoard);
+    PanelJigsaw::onClaimJigsaw.Subscribe(this, &Player::UpdateTexture);
 }
 
 void Player::OnFirstFrame() {
