@@ -10,6 +10,7 @@
 #include "hub/jigsaw/panel_jigsaw.h"
 #include "hub/market/market_data_manager.h"
 #include "hub/market/market_icon.h"
+#include "hub/reward/product_prize.h"
 #include "hub/reward/resource_claim_animation.h"
 #include "hub/spin_wheel/panel_spin_wheel.h"
 #include "hub/ui_manager.h"
@@ -265,9 +266,8 @@ void PanelFreePass::GrantReward(RewardType rewardType, int amount, const Object&
             break;
         case RewardType::RewardProduct: {
             // The tier names no item of this game's market, so it gives one that the player lacks.
-            MarketDataManager& market = MarketDataManager::Instance();
-            const int id = market.GetRandomItemToUnlock();
-            market.SaveSelectedId(id, MarketDataManager::GetMarketItemType(id));
+            const int id = MarketDataManager::Instance().GetRandomItemToUnlock();
+            GiveProductPrize(id);
             ShowClaimPopUp(MarketIcon(id), 1);
             break;
         }

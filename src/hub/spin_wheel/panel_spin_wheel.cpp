@@ -5,8 +5,8 @@
 #include "engine/core/wall_clock.h"
 #include "engine/storage/preferences.h"
 #include "frame/sound_manager.h"
-#include "hub/market/market_data_manager.h"
 #include "hub/market/market_icon.h"
+#include "hub/reward/product_prize.h"
 #include "hub/reward/resource_claim_animation.h"
 #include "hub/reward/rewarded_advert.h"
 #include "hub/ui_manager.h"
@@ -22,13 +22,6 @@ const Vec3 kExplosionScale{3, 3, 1};
 
 int Now() {
     return static_cast<int>(WallClock::Now());
-}
-
-/// Records a won skin or hat as owned and worn; other kinds of item are not prizes.
-void GiveProduct(int id) {
-    MarketDataManager& market = MarketDataManager::Instance();
-    const MarketItemType type = MarketDataManager::GetMarketItemType(id);
-    if (type == MarketItemType::Skin || type == MarketItemType::Hat) market.SaveSelectedId(id, type);
 }
 
 }  // namespace
@@ -118,7 +111,7 @@ void PanelSpinWheel::Spin() {
 void PanelSpinWheel::SpinEnd(const WheelPiece& piece) {
     if (piece.Label == kProductLabel) {
         // The prize is recorded with the spin, so that leaving before the claim loses neither.
-        GiveProduct(piece.Amount);
+        GiveProductPrize(piece.Amount);
         claimProductImage->sprite = MarketIcon(piece.Amount);
         panelClaim->Show();
     } else {
