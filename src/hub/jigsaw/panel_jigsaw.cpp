@@ -150,6 +150,7 @@ void PanelJigsaw::CreatePieces() {
     for (int i = 0; i < MaxItem; ++i) {
         auto& piece = Spawn(pieceTemplate, gridTr.Get()).Require<GridItem>();
         piece.index = i;
+        piece.Self().name = "piece" + std::to_string(i);
         piece.isUnlocked = IsUnlocked(i);
         piece.gridImage->color = itemSpriteList.at(static_cast<std::size_t>(i) % itemSpriteList.size());
         piece.gridImage->Self().SetActive(!piece.isUnlocked);
