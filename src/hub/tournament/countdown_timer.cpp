@@ -23,7 +23,8 @@ std::string LocalTimeText() {
 /// No time has passed since a moment that cannot be read, or that is still to come.
 double SecondsSince(const std::string& localTime) {
     std::tm local{.tm_isdst = -1};
-    if (!strptime(localTime.c_str(), kLocalTimeFormat, &local)) return 0;
+    const char* rest = strptime(localTime.c_str(), kLocalTimeFormat, &local);
+    if (!rest || *rest != '\0') return 0;
     return std::max(WallClock::Now() - static_cast<double>(std::mktime(&local)), 0.0);
 }
 
