@@ -185,6 +185,10 @@ void PanelFreePass::OnEnable() {
     Vorlan::FirebaseManager::GetInstance().LogAnalyticsEvent(fmt::format("{}_Open", EventAlias));
 }
 
+void PanelFreePass::OnDestroy() {
+    if (!UIManager::IsInstanceNull()) UIManager::Instance().UpdateTotalScore();
+}
+
 void PanelFreePass::OnFirstFrame() {
     passItemInfoList = PassItemsSO::GetAllPassItem();
     LayOut();

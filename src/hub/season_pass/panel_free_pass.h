@@ -54,6 +54,8 @@ public:
     void Bind(Binder& settings) override;
     void OnEnable() override;
     void OnFirstFrame() override;
+    /// The hub's balance catches up with what the panel paid.
+    void OnDestroy() override;
     void OnFrame() override;
 
     /// Pays a reward, with its flight from `from`. Throws for a type outside the list.

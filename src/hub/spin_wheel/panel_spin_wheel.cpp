@@ -63,6 +63,10 @@ void PanelSpinWheel::OnEnable() {
     Vorlan::FirebaseManager::GetInstance().LogAnalyticsEvent("SpinWheel_Open");
 }
 
+void PanelSpinWheel::OnDestroy() {
+    if (!UIManager::IsInstanceNull()) UIManager::Instance().UpdateTotalScore();
+}
+
 void PanelSpinWheel::OnFirstFrame() {
     resValueText->SetText(UIManager::GetTotalCoin());
     uiWatchAdButton->Self().Hide();

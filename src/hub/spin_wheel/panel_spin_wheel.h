@@ -21,6 +21,8 @@ public:
     void Bind(Binder& settings) override;
     void OnEnable() override;
     void OnFirstFrame() override;
+    /// The hub's balance catches up with what the panel paid.
+    void OnDestroy() override;
 
 private:
     void CheckTimer();
