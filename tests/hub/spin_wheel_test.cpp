@@ -147,7 +147,7 @@ TEST_F(SpinWheel, ThePickerStopsOnThePieceThatItReportsAsOftenAsItsChance) {
     EXPECT_EQ(wins[0] + wins[1] + wins[2], kSpins);
     EXPECT_EQ(honest, kSpins);
     EXPECT_EQ(wins[1], 0);
-    EXPECT_NEAR(wins[2], kSpins * 3 / 4, 30);
+    EXPECT_NEAR(wins[2], kSpins * 0.75, 30);
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ bool PanelJigsaw::AnyCovered() const {
 }
 
 void PanelJigsaw::WatchAd() {
-    const auto answered = [this](bool granted) {
+    const auto answered = [](bool granted) {
         if (granted) KeyCount(KeyCount() + kAdvertKeys);
     };
     ShowRewardedOutsideEditor(Guard(this, answered), "Jigsaw");
