@@ -249,7 +249,7 @@ Routine PanelJigsaw::FlyKey(Ref<GridItem> piece) {
 
     // The key is spent and the piece uncovered in one frame, so that they are saved together.
     if (!Preferences::HasKey(startTimeKey)) SetStartTime(GetTime());
-    KeyCount(keys - 1);
+    KeyCount(KeyCount() - 1);  // A key may have come back during the flight.
     UnlockGridItem(*piece);
     if (!AnyCovered()) ShowClaimState();
     clickEnabled = true;
