@@ -4,6 +4,7 @@
 #include "frame/startup/game_loader.h"
 #include "minigames/car_attack/scene.h"
 #include "minigames/climber/scene.h"
+#include "minigames/parking_jam/scene.h"
 #include "race/scene.h"
 
 namespace App {
@@ -26,7 +27,7 @@ std::vector<SceneEntry> SceneList() {
 
         {"ScribbleClimb", project::climber::BuildScene},  // 7
 
-        {"Level1", [] {}},  // 8
+        {"Level1", ParkingJam::Scripts::BuildScene},  // 8
 
         {"Restore_Jandor", [] {}},  // 9
     };

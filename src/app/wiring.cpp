@@ -9,6 +9,7 @@
 #include "minigames/car_attack/scene.h"
 #include "minigames/climber/scene.h"
 #include "minigames/common/components.h"
+#include "minigames/parking_jam/scene.h"
 #include "race/components.h"
 #include "race/level_manager.h"
 #include "race/level_prefab_manager.h"
@@ -29,6 +30,7 @@ void Wire() {
     RegisterHubComponents();
     RegisterMiniGameComponents();
     project::climber::RegisterComponents();
+    ParkingJam::Scripts::RegisterComponents();
 
     Vorlan::GameLoader::chooseScene = LevelManager::ChooseScene;
     TagManager::currentLevelName = [] {

@@ -6,6 +6,7 @@
 
 #include "playtest/pilots/car_attack.h"
 #include "playtest/pilots/climber.h"
+#include "playtest/pilots/parking_jam.h"
 
 namespace Playtest {
 namespace {
@@ -16,6 +17,7 @@ const std::map<std::string, Pilot, std::less<>> kPilots = {
     {"JandorScene", PlayRace},
     {"CarAttack", PlayCarAttack},
     {"ScribbleClimb", Climber::Play},
+    {"Level1", ParkingJam::Play},
 };
 
 }  // namespace
