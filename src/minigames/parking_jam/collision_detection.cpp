@@ -36,13 +36,19 @@ void CollisionDetection::OnCollisionEnter(const Collision& collision) {
     } else if (other.tag == kObstacleTag) {
         AudioManager::audioManagerinstance->PlayObstacleHitSfx();
         manager.PlayHitParticle(point, true);
-        Tweens::ShakePosition(other, Vec3(kObstacleShakeStrength), kObstacleShakeSeconds, {.vibrato = 1});
+        Object* shown = other.Find("model");
+        Tweens::ShakePosition(shown ? *shown : other, Vec3(kObstacleShakeStrength, 0, kObstacleShakeStrength),
+                              kObstacleShakeSeconds, {.vibrato = 1});
     } else {
         manager.uiInstance->GameEnd();
         HapticManager::DoVibrate(kCrashVibration);
         return;
     }
-    if (Player* car = Self().Get<Player>()) car->OnCollisionFeedback();
+    if (Player* car = Self().Get<Player>()) {
+        const Player* bumper = other.Get<Player>();
+        if (bumper && bumper->IsDriving()) car->StopBackingOff();
+        car->OnCollisionFeedback();
+    }
     HapticManager::DoVibrate(kBumpVibration);
 }
 

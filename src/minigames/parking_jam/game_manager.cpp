@@ -52,9 +52,15 @@ void GameManager::SelectCar(Vec2 point) {
     Body* body = hit->collider->AttachedBody();
     Object& car = body ? body->Self() : hit->collider->Self();
     if (car.tag != CollisionDetection::kCarTag) return;
+    // A car taken but never sent would stay loose in physics, to be shoved about by the others.
+    if (selectedCarInstance && selectedCarInstance->isSelectedCar && !selectedCarInstance->shallMove &&
+        &selectedCarInstance->Self() != &car) {
+        selectedCarInstance->StopPhysicsBasedMovement();
+    }
     selectedCar = &car;
     selectedCarInstance = &car.Require<Player>();
     selectedCarInstance->isSelectedCar = true;
+    selectedCarInstance->Settle();
     selectedCarInstance->rigidBody->SetKinematic(false);
 }
 

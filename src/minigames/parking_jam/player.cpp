@@ -13,6 +13,7 @@ constexpr float kCruisingSpeed = 5;   ///< Below this, the drive keeps pushing t
 constexpr float kBackOff = 0.5f;      ///< Units, and the same in seconds.
 constexpr float kShakeSeconds = 0.25f;
 constexpr float kShakeStrength = 0.5f;
+const Vec3 kGroundPlane{1, 0, 1};  ///< Shakes stay on the ground.
 constexpr float kEmojiSeconds = 2;
 
 }  // namespace
@@ -26,6 +27,9 @@ void Player::Bind(Binder& settings) {
 void Player::OnCreate() {
     rigidBody = &Self().Require<Body>();
     carEngineSfxSource = &Self().Require<AudioSource>();
+    // The model shakes, not the car: a shaking collider would shove its neighbours.
+    Object* shown = Self().Find("model");
+    model = shown ? shown : &Self();
 }
 
 bool Player::IsHorizontal(float heading) {
@@ -35,6 +39,9 @@ bool Player::IsHorizontal(float heading) {
 void Player::OnFirstFrame() {
     horizontalSwipe = IsHorizontal(Self().Euler().y);
     verticalSwipe = !horizontalSwipe;
+    // A car only ever drives along its length: a shove from the side, by a car that shakes, cannot move it off its
+    // lane.
+    rigidBody->freezePosition = {.x = verticalSwipe, .y = true, .z = horizontalSwipe};
 }
 
 void Player::OnPhysicsStep() {
@@ -44,6 +51,9 @@ void Player::OnPhysicsStep() {
 }
 
 void Player::SetMovementandDirection(Vec3 direction, bool move) {
+    // A car swiped the other way while still under way turns back at once. Left to the drive, which only pushes a
+    // slow car, it would run on the old way while a bump backed it off the new one, into what it hit.
+    if (direction != movementDirection && !rigidBody->IsKinematic()) rigidBody->Stop();
     movementDirection = direction;
     shallMove = move;
 }
@@ -56,19 +66,46 @@ void Player::StopPhysicsBasedMovement() {
 }
 
 void Player::OnCollisionFeedback() {
-    if (!isSelectedCar) {
-        Tweens::ShakePosition(Self(), Vec3(kShakeStrength), kShakeSeconds, {.vibrato = 2});
-        ShowEmoji();
+    // The driven car is the one that was sent. A car in hand that had not been is bumped like any other, and is
+    // parked again so that it cannot drift off.
+    const bool driven = isSelectedCar && shallMove;
+    if (isSelectedCar) {
+        StopPhysicsBasedMovement();
+        // Only the car in hand gives up the hand: one that drove on after another was taken keeps that one's.
+        GameManager& manager = *GameManager::Instance;
+        if (manager.selectedCar.Get() == &Self()) manager.selectedCar = {};
+    }
+    Settle();
+    if (driven) {
+        backOff = Tweens::Move(Self(), Self().Position() - movementDirection * RoomBehind(), kBackOff);
         return;
     }
-    rigidBody->SetKinematic(true);
-    shallMove = false;
-    isSelectedCar = false;
-    // Only the car in hand gives up the hand: one that drove on after another was taken keeps that one's selection.
-    GameManager& manager = *GameManager::Instance;
-    if (manager.selectedCar.Get() == &Self()) manager.selectedCar = {};
-    rigidBody->Stop();
-    Tweens::Move(Self(), Self().Position() - movementDirection * kBackOff, kBackOff);
+    shake = Tweens::ShakePosition(model, kShakeStrength * kGroundPlane, kShakeSeconds, {.vibrato = 2});
+    ShowEmoji();
+}
+
+float Player::RoomBehind() const {
+    // The strip that backing off would sweep, tried shorter and shorter: a car that drove in behind, or the one that
+    // ran into this one from behind, leaves less room or none.
+    constexpr float kStep = 0.05f;
+    const Collider& own = Self().Require<Collider>();
+    const Vec3 size = own.Form().size * Self().WorldScale();
+    const Vec3 middle = Self().Position() + Self().Rotation() * own.Form().center;
+    const QueryFilter solid{.layers = ~(1u << GameManager::kRoadLayer), .triggers = false, .ignore = &Self()};
+    for (float room = kBackOff; room > kStep / 2; room -= kStep) {
+        const Vec3 strip = middle - movementDirection * (size.z + room) * 0.5f;
+        if (Physics::OverlapBox(strip, Vec3(size.x * 0.95f, size.y, room), Self().Rotation(), solid).empty())
+            return room;
+    }
+    return 0;
+}
+
+void Player::Settle() {
+    if (shake.IsActive()) shake.Complete();
+}
+
+void Player::StopBackingOff() const {
+    if (backOff.IsActive()) backOff.Kill();
 }
 
 void Player::ShowEmoji() {
