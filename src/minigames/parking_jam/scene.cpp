@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "minigames/parking_jam/audio_manager.h"
+#include "minigames/parking_jam/camera_fit.h"
 #include "minigames/parking_jam/car_way_point_mover.h"
 #include "minigames/parking_jam/collision_detection.h"
 #include "minigames/parking_jam/emoji_manager.h"
@@ -18,6 +19,7 @@ namespace ParkingJam::Scripts {
 
 void RegisterComponents() {
     RegisterComponent<AudioManager>("Parking.AudioManager");
+    RegisterComponent<CameraFit>("Parking.CameraFit");
     RegisterComponent<CarWayPointMover>("Parking.CarWayPointMover");
     RegisterComponent<CollisionDetection>("Parking.CollisionDetection");
     RegisterComponent<EmojiManager>("Parking.EmojiManager");
