@@ -39,8 +39,8 @@ bool Player::IsHorizontal(float heading) {
 void Player::OnFirstFrame() {
     horizontalSwipe = IsHorizontal(Self().Euler().y);
     verticalSwipe = !horizontalSwipe;
-    // A car only ever drives along its length: a shove from the side, by a car that shakes, cannot move it off its
-    // lane.
+    // A car only ever drives along its length: a shove from the side, by a car crossing its way, cannot move it off
+    // its lane.
     rigidBody->freezePosition = {.x = verticalSwipe, .y = true, .z = horizontalSwipe};
 }
 
