@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "minigames/parking_jam/gate_open_manager.h"
 #include "minigames/parking_jam/way_points.h"
 #include "parking_fixture.h"
 
@@ -160,6 +161,28 @@ TEST_F(CarParkTest, TheRoadRunsOnPastItsLastPointAndTheNearestPointWinsTiesByOrd
     Object& car = Spawn("parking/cars/hatchback");
     car.SetPosition((points[0]->Position() + points[1]->Position()) * 0.5f);
     EXPECT_EQ(car.Require<CarWayPointMover>().GetClosestWayPoint(), points[0]);
+}
+
+TEST_F(CarParkTest, ACarThatReachesTheClosingGateOpensItAgain) {
+    OpenPark();
+    auto& gate = FindObject("gateTrigger")->Require<GateOpenManager>();
+    const Object& arm = FindObject("exitGate")->Require("arm");
+    const auto& confetti = FindObject("exitGate")->Require("confetti").Require<ParticleSystem>();
+    Collider& car = Car("hatchback").Self().Require<Collider>();
+    const auto openness = [&] { return 360 - arm.LocalEuler().z; };
+
+    gate.OnTriggerEnter(car);
+    driver->Wait(0.6f);
+    EXPECT_NEAR(openness(), 60, 1);
+    EXPECT_TRUE(confetti.IsPlaying());
+    driver->Wait(0.6f);
+    EXPECT_LT(openness(), 50) << "closing";
+    gate.OnTriggerEnter(car);  // the next car
+    driver->Wait(0.55f);
+    EXPECT_NEAR(openness(), 60, 2) << "open again";
+    EXPECT_TRUE(confetti.IsPlaying());
+    driver->Wait(2);
+    EXPECT_NEAR(std::fmod(openness(), 360.0f), 0, 1) << "and then it closes";
 }
 
 TEST_F(CarParkTest, NoParkedCarStartsWithinReachOfTheRoad) {
