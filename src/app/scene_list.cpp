@@ -5,6 +5,7 @@
 #include "minigames/car_attack/scene.h"
 #include "minigames/climber/scene.h"
 #include "minigames/parking_jam/scene.h"
+#include "minigames/restoration/scene.h"
 #include "race/scene.h"
 
 namespace App {
@@ -29,7 +30,7 @@ std::vector<SceneEntry> SceneList() {
 
         {"Level1", ParkingJam::Scripts::BuildScene},  // 8
 
-        {"Restore_Jandor", [] {}},  // 9
+        {"Restore_Jandor", DIYCar::BuildScene},  // 9
     };
 }
 

@@ -10,6 +10,7 @@
 #include "minigames/climber/scene.h"
 #include "minigames/common/components.h"
 #include "minigames/parking_jam/scene.h"
+#include "minigames/restoration/scene.h"
 #include "race/components.h"
 #include "race/level_manager.h"
 #include "race/level_prefab_manager.h"
@@ -31,6 +32,7 @@ void Wire() {
     RegisterMiniGameComponents();
     project::climber::RegisterComponents();
     ParkingJam::Scripts::RegisterComponents();
+    DIYCar::RegisterComponents();
 
     Vorlan::GameLoader::chooseScene = LevelManager::ChooseScene;
     TagManager::currentLevelName = [] {

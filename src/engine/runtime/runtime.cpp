@@ -8,6 +8,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
+#include "engine/paint/components.h"
 #include "engine/path/bezier_path.h"
 #include "engine/physics/physics.h"
 #include "engine/render/components.h"
@@ -26,6 +27,7 @@ bool applicationPaused = false;
 
 void Start() {
     RegisterNavigationComponents();
+    RegisterPaintComponents();
     RegisterRenderComponents();
     RegisterEffectComponents();
     Physics::RegisterComponents();

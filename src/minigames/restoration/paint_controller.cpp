@@ -1,0 +1,140 @@
+#include "minigames/restoration/paint_controller.h"
+
+#include "engine/effects/particle_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "minigames/restoration/sound_manager_diy_restore.h"
+
+namespace DIYCar {
+namespace {
+
+SoundManagerDiyRestore* Sounds() { return SoundManagerDiyRestore::sharedInstance.Get(); }
+
+void StopToolSound() {
+    if (SoundManagerDiyRestore* sounds = Sounds()) sounds->StopSFX();
+}
+
+void PlayToolSound(AudioClipPtr SoundManagerDiyRestore::*clip) {
+    if (SoundManagerDiyRestore* sounds = Sounds()) sounds->PlaySFX(sounds->*clip);
+}
+
+}  // namespace
+
+void PaintController::Bind(Binder& settings) {
+    settings.Link("foamer", foamer);
+    settings.Link("washer", washer);
+    settings.Link("denter", denter);
+    settings.Link("painter", painter);
+    settings.Link("paintIconObj", paintIconObj);
+    settings.Link("particleObj", particleObj);
+    settings.Link("foamIcon", foamIcon);
+    settings.Link("waterIcon", waterIcon);
+    settings.Link("dentIcon", dentIcon);
+    settings.Link("paintIcon", paintIcon);
+    settings.Link("foamParticle", foamParticle);
+    settings.Link("waterParticle", waterParticle);
+    settings.Link("dentParticle", dentParticle);
+    settings.Link("smokeParticle", smokeParticle);
+    settings.Link("sprayGun", sprayGun);
+    settings.Required("foamObj", foamObj);
+    settings.Link("foamParent", foamParent);
+}
+
+void PaintController::OnFrame() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 pointer = Input::PointerPosition();
+    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenPointToRay(pointer));
+    if (!hit) {
+        particleObj->Hide();
+        StopToolSound();
+    } else if (hit->collider->Shape() == ColliderShape::Mesh) {
+        // The screen point at the hit's depth, back in the world: the point under the finger on the car.
+        const float depth = camera->WorldToScreenPoint(hit->point).z;
+        const Vec3 point = camera->ScreenToWorldPoint(Vec3(pointer, depth));
+        if (!Input::PointerHeld() || touchBreak) {
+            LeaveCar();
+        } else {
+            TouchCar(point, *camera);
+        }
+    } else if (hit->collider->Shape() == ColliderShape::Sphere && Input::PointerHeld()) {
+        TouchFoam(hit->collider->Self());
+    }
+    if (touched) paintIconObj->SetPosition(Vec3(pointer, 0));
+}
+
+void PaintController::LeaveCar() {
+    touched = false;
+    particleObj->Hide();
+    StopToolSound();
+}
+
+void PaintController::TouchCar(Vec3 point, const Camera& camera) {
+    touched = true;
+    particleObj->Show();
+    particleObj->SetPosition(point);
+    switch (choice) {
+        case choices::FOAM:
+            LayFoam(point, camera);
+            break;
+        case choices::WATER:
+            PlayToolSound(&SoundManagerDiyRestore::washSfx);
+            break;
+        case choices::DENT:
+            PlayToolSound(&SoundManagerDiyRestore::dentSfx);
+            break;
+        case choices::PAINT:
+            PlayToolSound(&SoundManagerDiyRestore::paintSfx);
+            break;
+        case choices::None:
+            break;
+    }
+}
+
+void PaintController::LayFoam(Vec3 point, const Camera& camera) {
+    if (glm::distance(point, lastPositionFoam) <= kFoamSpacing || !foamactive) return;
+    Vec3 at = point;
+    at.z += camera.Self().Position().z < point.z ? -kFoamLift : kFoamLift;
+    Object& blob = Spawn(foamObj, foamParent);
+    blob.SetPosition(at);
+    blob.SetEuler(Vec3(Random::Range(0.f, 360.f), Random::Range(0.f, 360.f), Random::Range(0.f, 360.f)));
+    lastPositionFoam = point;
+    Tweens::Scale(blob, blob.LocalScale() * Random::Range(4.5f, 5.5f), 0.3f);
+    PlayToolSound(&SoundManagerDiyRestore::foamSfx);
+}
+
+void PaintController::TouchFoam(Object& blob) {
+    switch (choice) {
+        case choices::WATER:
+            if (auto* collider = blob.Get<Collider>()) collider->SetEnabled(false);
+            Tweens::Scale(blob, blob.LocalScale() * 0.01f, 0.7f);
+            blob.Destroy(0.75f);
+            break;
+        case choices::FOAM:
+            break;
+        case choices::DENT:
+        case choices::PAINT:
+            LogInfo("CANAPLE");
+            break;
+        case choices::None:
+            LogInfo("NOTHING");
+            break;
+    }
+}
+
+void PaintController::activateMeshFoams() const {
+    if (!foamParent) return;
+    for (int i = 0; i < foamParent->ChildCount(); ++i) {
+        if (auto* collider = foamParent->Child(i).Get<Collider>()) collider->SetEnabled(true);
+    }
+}
+
+void PaintController::setSprayColor(Color color) {
+    sprayColor = color;
+    sprayGun->color = color;
+    if (auto* smoke = smokeParticle->Get<ParticleSystem>()) smoke->settings.colors = {color};
+}
+
+}  // namespace DIYCar
