@@ -7,6 +7,7 @@
 #include "playtest/pilots/car_attack.h"
 #include "playtest/pilots/climber.h"
 #include "playtest/pilots/parking_jam.h"
+#include "playtest/pilots/restoration.h"
 
 namespace Playtest {
 namespace {
@@ -18,6 +19,7 @@ const std::map<std::string, Pilot, std::less<>> kPilots = {
     {"CarAttack", PlayCarAttack},
     {"ScribbleClimb", Climber::Play},
     {"Level1", ParkingJam::Play},
+    {"Restore_Jandor", Restoration::Play},
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     /// The pixels that count: those whose alpha here reaches the paintable's counted alpha. Without one, the
     /// reference's alpha decides.
     void SetMask(Picture picture);
+    /// Whether the pixel counts and has changed, as last counted.
+    bool IsChangedAt(std::uint32_t pixel) const { return pixel < isChanged.size() && isChanged[pixel] != 0; }
     /// Whether this pixel differs enough from `reference`.
     bool Differs(Color32 now, Color32 reference) const;
 
