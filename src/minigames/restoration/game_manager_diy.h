@@ -52,6 +52,7 @@ public:
     /// The share that a bar shows now.
     float FirstBar() const;
     float SecondBar() const;
+    PaintFill& Fill(const Ref<Image>& bar) const;
 
     std::vector<std::string> LevelPrefabsDIY;
     int levelNoDIY = 0;
@@ -75,7 +76,6 @@ private:
     void StartSecondCounter();
     void EndSecondPhase();
     levelDetailsDIY& Record() const;
-    PaintFill& Fill(const Ref<Image>& bar) const;
     void ShowTool(Object& tool, Object& icon, Object& effect) const;
 
     Ref<Object> levelParent;
