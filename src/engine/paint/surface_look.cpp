@@ -76,9 +76,11 @@ float DentShade(const std::vector<Dent>& dents, const SurfaceTexel& texel, float
         if (t >= 1.2f) continue;
         const Vec3 across = texel.position - dent.centre;
         const float side = glm::length(across) > 0 ? glm::dot(glm::normalize(across), Vec3(0.3f, 0.9f, 0.3f)) : 0;
+        // Lit from above: the hollow's upper half is in shadow, its lower half and the far rim catch the light.
         const float hollow = t < 1 ? (1 - t * t) : 0;
-        const float rim = std::exp(-(t - 0.9f) * (t - 0.9f) / 0.02f);
-        shade *= 1 - strength * (0.55f * hollow * (0.6f - 0.4f * side)) + strength * 0.45f * rim * std::max(side, 0.f);
+        const float rim = std::exp(-(t - 0.95f) * (t - 0.95f) / 0.012f);
+        shade *= 1 - strength * 0.5f * hollow * (0.55f + 0.45f * side) + strength * 0.35f * hollow * std::max(-side, 0.f) +
+                 strength * 0.3f * rim * std::max(-side, 0.f) - strength * 0.25f * rim * std::max(side, 0.f);
     }
     return std::max(shade, 0.f);
 }
