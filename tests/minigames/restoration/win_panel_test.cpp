@@ -41,9 +41,9 @@ TEST_F(RestorationWinTest, HomeBeforeAnyPaymentPaysNothing) {
 TEST_F(RestorationWinTest, NextReplaysTheSceneWithTheNextLevelOrReturnsToTheRace) {
     const int reward = Win({.settings = std::string(kNoAdverts)});
     driver->Click("nextButton");
-    driver->Until([&] { return Scenes::ActiveName() == "Restore_Jandor" && !FindObject("winPanel")->IsActive(); }, 5,
-                  "the next level");
-    driver->Wait(0.2f);
+    driver->Wait(4);
+    ASSERT_EQ(Scenes::ActiveName(), "Restore_Jandor");
+    ASSERT_FALSE(Shown("winPanel"));
     EXPECT_EQ(UIManager::GetTotalCoin(), reward);
     EXPECT_EQ(Manager().levelNoDIY, 1);
 
