@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "playtest/pilots.h"
 #include "restoration_fixture.h"
 
@@ -89,10 +91,30 @@ TEST_F(RestorationTest, LaterLevelsHaveNoHints) {
     EXPECT_FALSE(Manager().tutorialActive);
 }
 
-TEST_F(RestorationTest, PastTheLastLevelEachStartPicksOneAndTheCountStillGrows) {
-    Open(kLevelCount + 3);
-    Playtest::Autoplay(*driver, 120);
-    EXPECT_EQ(Preferences::GetInt("DIY_scene"), kLevelCount + 4);
+class RestorationStoredLevelTest : public RestorationTest, public testing::WithParamInterface<int> {};
+
+// Past the last level, or on a damaged store, each start picks a level; the count still grows by one.
+TEST_P(RestorationStoredLevelTest, AnyStoredLevelPlaysAndTheCountGrows) {
+    Playtest::Autoplay(Open(GetParam()), 120);
+    EXPECT_EQ(Preferences::GetInt("DIY_scene"), GetParam() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, RestorationStoredLevelTest, testing::Values(kLevelCount, kLevelCount + 3, -2));
+
+TEST_F(RestorationTest, AModifyLevelLogsAnErrorAndLeavesHomeWorking) {
+    Open(2);
+    Manager().SetLevelDetails(Spawn("tests/restoration/modify_level"));
+    try {
+        driver->Frame();
+        ADD_FAILURE() << "no error was logged";
+    } catch (const Playtest::Failure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("Modify"));
+    }
+    driver->Wait(2.5f);
+    EXPECT_FALSE(Shown("firstBar"));
+    EXPECT_FALSE(Shown("secondBar"));
+    driver->Click("homeButton");
+    driver->Until("JandorScene", 4);
 }
 
 TEST_F(RestorationTest, FoamIsLaidOnlyWhenTheFingerHasMovedFarEnough) {
