@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kGridCells = 40;  ///< Along the mesh's longest side.
 constexpr IVec2 kSightPixels{180, 320};
-constexpr float kSightAspect = 9.f / 16;  ///< The narrowest screen: what it shows, every screen shows.
+constexpr float kSightAspect = 0.45f;  ///< The narrowest screen: what it shows, every screen shows.
 constexpr float kFacingAtLeast = 0.12f;   ///< A face seen this edge-on or more is out of sight.
 
 float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
