@@ -15,7 +15,9 @@ std::vector<ChangeCounter*>& Active() {
 
 }  // namespace
 
-const std::vector<ChangeCounter*>& ChangeCounter::AllActive() { return Active(); }
+const std::vector<ChangeCounter*>& ChangeCounter::AllActive() {
+    return Active();
+}
 
 void ChangeCounter::Bind(Binder& settings) {
     settings.OptionalLink("paintable", paintable);
@@ -37,9 +39,13 @@ void ChangeCounter::OnEnable() {
     if (std::find(Active().begin(), Active().end(), this) == Active().end()) Active().push_back(this);
 }
 
-void ChangeCounter::OnDisable() { std::erase(Active(), this); }
+void ChangeCounter::OnDisable() {
+    std::erase(Active(), this);
+}
 
-void ChangeCounter::OnDestroy() { std::erase(Active(), this); }
+void ChangeCounter::OnDestroy() {
+    std::erase(Active(), this);
+}
 
 void ChangeCounter::SetReference(Picture picture) {
     reference = std::move(picture);

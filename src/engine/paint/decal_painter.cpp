@@ -29,7 +29,8 @@ void DecalPainter::OnFrame() {
     const Ray ray = camera->ScreenPointToRay(Input::PointerPosition());
     const std::optional<RayHit> hit = Physics::Raycast(ray);
     PaintableTexture* target = nullptr;
-    if (hit && hit->collider->Shape() == ColliderShape::Mesh) target = hit->collider->Self().GetInParent<PaintableTexture>();
+    if (hit && hit->collider->Shape() == ColliderShape::Mesh)
+        target = hit->collider->Self().GetInParent<PaintableTexture>();
     if (!target) {
         last.reset();
         return;

@@ -19,7 +19,8 @@ struct Chart {
 
 int SideOf(Vec3 normal) {
     const Vec3 magnitude = glm::abs(normal);
-    const int axis = magnitude.x >= magnitude.y && magnitude.x >= magnitude.z ? 0 : (magnitude.y >= magnitude.z ? 1 : 2);
+    const int axis =
+        magnitude.x >= magnitude.y && magnitude.x >= magnitude.z ? 0 : (magnitude.y >= magnitude.z ? 1 : 2);
     return axis * 2 + (normal[axis] < 0 ? 1 : 0);
 }
 
@@ -41,7 +42,9 @@ struct DisjointSets {
 };
 
 std::uint64_t WeldKey(Vec3 point, int side) {
-    const auto cell = [](float v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::floor(v / kWeld)) & 0xfffff); };
+    const auto cell = [](float v) {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::floor(v / kWeld)) & 0xfffff);
+    };
     return (cell(point.x) << 43) ^ (cell(point.y) << 23) ^ (cell(point.z) << 3) ^ static_cast<std::uint64_t>(side);
 }
 
@@ -89,8 +92,8 @@ void Rasterise(PaintAtlas& atlas, const std::array<Vec2, 3>& corners, const std:
             if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
             const auto pixel = static_cast<std::uint32_t>(y * atlas.size.x + x);
             if (atlas.texelAt[pixel] >= 0) continue;
-            const Vec3 normal = weights.x * vertices[0]->normal + weights.y * vertices[1]->normal +
-                                weights.z * vertices[2]->normal;
+            const Vec3 normal =
+                weights.x * vertices[0]->normal + weights.y * vertices[1]->normal + weights.z * vertices[2]->normal;
             atlas.texelAt[pixel] = static_cast<std::int32_t>(atlas.texels.size());
             atlas.texels.push_back({.position = weights.x * vertices[0]->position + weights.y * vertices[1]->position +
                                                 weights.z * vertices[2]->position,
@@ -103,7 +106,7 @@ void Rasterise(PaintAtlas& atlas, const std::array<Vec2, 3>& corners, const std:
 
 /// Grows every chart by copies of its edge pixels.
 void Pad(PaintAtlas& atlas, int padding) {
-    static constexpr std::array<IVec2, 8> kAround{IVec2(1, 0), IVec2(-1, 0), IVec2(0, 1), IVec2(0, -1),
+    static constexpr std::array<IVec2, 8> kAround{IVec2(1, 0), IVec2(-1, 0), IVec2(0, 1),  IVec2(0, -1),
                                                   IVec2(1, 1), IVec2(-1, 1), IVec2(1, -1), IVec2(-1, -1)};
     for (int round = 0; round < padding; ++round) {
         std::vector<std::pair<std::uint32_t, std::int32_t>> grown;
@@ -199,10 +202,12 @@ PaintAtlas BuildPaintAtlas(const MeshData& source, IVec2 size, int padding) {
             corners[k] = &vertex;
             const int chart = chartOf[t];
             if (chart >= 0) {
-                pixels[k] = Vec2(charts[chart].at) + (Flatten(vertex.position, charts[chart].side) - charts[chart].min) * low;
+                pixels[k] =
+                    Vec2(charts[chart].at) + (Flatten(vertex.position, charts[chart].side) - charts[chart].min) * low;
             }
             const auto key = (static_cast<std::uint64_t>(index) << 24) | static_cast<std::uint64_t>(chart + 1);
-            const auto [found, fresh] = remapped.try_emplace(key, static_cast<std::uint32_t>(atlas.mesh.vertices.size()));
+            const auto [found, fresh] =
+                remapped.try_emplace(key, static_cast<std::uint32_t>(atlas.mesh.vertices.size()));
             if (fresh) {
                 Vertex copy = vertex;
                 if (chart >= 0) {

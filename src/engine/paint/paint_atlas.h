@@ -11,7 +11,7 @@ namespace Engine {
 struct SurfaceTexel {
     Vec3 position{0};  ///< In the mesh's own space.
     Vec3 normal{0, 1, 0};
-    Color32 color;         ///< The vertex colour that it replaces.
+    Color32 color;  ///< The vertex colour that it replaces.
     std::uint32_t pixel = 0;
     bool border = false;  ///< Padding around a chart, which only keeps smooth sampling from bleeding.
 };
@@ -20,7 +20,8 @@ struct SurfaceTexel {
 /// one place on the surface. Faces are grouped into charts that face one of six sides and are laid flat as seen from
 /// that side, at one density for the whole mesh.
 struct PaintAtlas {
-    MeshData mesh;  ///< The same triangles in the same order. Painted vertices are white: the texture holds their colour.
+    MeshData
+        mesh;  ///< The same triangles in the same order. Painted vertices are white: the texture holds their colour.
     IVec2 size{0};
     std::vector<SurfaceTexel> texels;
     std::vector<std::int32_t> texelAt;  ///< For each pixel, its entry in `texels`, or -1.

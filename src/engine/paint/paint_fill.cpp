@@ -43,6 +43,8 @@ float PaintFill::FillFor(float ratio) const {
     return std::clamp(shown, 0.f, 1.f);
 }
 
-void PaintFill::OnFrame() { image->fillAmount = FillFor(Ratio()); }
+void PaintFill::OnFrame() {
+    image->fillAmount = FillFor(Ratio());
+}
 
 }  // namespace Engine

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kGridCells = 40;  ///< Along the mesh's longest side.
 constexpr IVec2 kSightPixels{180, 320};
-constexpr float kSightAspect = 0.45f;  ///< The narrowest screen: what it shows, every screen shows.
-constexpr float kFacingAtLeast = 0.12f;   ///< A face seen this edge-on or more is out of sight.
+constexpr float kSightAspect = 0.45f;    ///< The narrowest screen: what it shows, every screen shows.
+constexpr float kFacingAtLeast = 0.12f;  ///< A face seen this edge-on or more is out of sight.
 
 float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 along = to - from;
@@ -33,7 +33,8 @@ std::uint8_t Toward(std::uint8_t from, std::uint8_t to, float share) {
 
 /// The depth of the nearest surface at each pixel of a small picture from the view.
 std::vector<float> DepthPicture(const MeshData& mesh, const Mat4& toWorld, const View& view) {
-    std::vector<float> depth(static_cast<std::size_t>(kSightPixels.x) * kSightPixels.y, std::numeric_limits<float>::max());
+    std::vector<float> depth(static_cast<std::size_t>(kSightPixels.x) * kSightPixels.y,
+                             std::numeric_limits<float>::max());
     std::vector<Vec3> projected(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         projected[i] = view.Project(Vec3(toWorld * Vec4(mesh.vertices[i].position, 1)));
@@ -118,7 +119,9 @@ TexturePtr PaintableTexture::Look(const std::string& name) {
     return madeLooks[name] = std::make_shared<Texture>(Dress(PaintLook(atlas, look->second)), Sampling{.smooth = true});
 }
 
-void PaintableTexture::StoreState() { stored = Current()->Pixels(); }
+void PaintableTexture::StoreState() {
+    stored = Current()->Pixels();
+}
 
 Picture PaintableTexture::Dress(const std::vector<Color32>& colors) const {
     Picture picture(atlas.size, Color32{0, 0, 0, 0});
@@ -219,7 +222,8 @@ void PaintableTexture::Paint(const PaintStroke& stroke, const Picture& source) {
                                        Toward(now.b, goal.b, share), now.a};
                     if (next == now) continue;
                     changes.push_back({texel.pixel, next});
-                    const IVec2 at(static_cast<int>(texel.pixel % atlas.size.x), static_cast<int>(texel.pixel / atlas.size.x));
+                    const IVec2 at(static_cast<int>(texel.pixel % atlas.size.x),
+                                   static_cast<int>(texel.pixel / atlas.size.x));
                     region.min = glm::min(region.min, at);
                     region.max = glm::max(region.max, at + 1);
                 }

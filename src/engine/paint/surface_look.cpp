@@ -30,14 +30,17 @@ float Noise(Vec3 point, int seed) {
         }
     }
     const auto lerp = [](float a, float b, float k) { return a + (b - a) * k; };
-    const float near = lerp(lerp(corners[0][0][0], corners[0][0][1], t.x), lerp(corners[0][1][0], corners[0][1][1], t.x), t.y);
-    const float far = lerp(lerp(corners[1][0][0], corners[1][0][1], t.x), lerp(corners[1][1][0], corners[1][1][1], t.x), t.y);
+    const float near =
+        lerp(lerp(corners[0][0][0], corners[0][0][1], t.x), lerp(corners[0][1][0], corners[0][1][1], t.x), t.y);
+    const float far =
+        lerp(lerp(corners[1][0][0], corners[1][0][1], t.x), lerp(corners[1][1][0], corners[1][1][1], t.x), t.y);
     return lerp(near, far, t.z);
 }
 
 /// Three octaves: broad shapes with ragged edges.
 float Ragged(Vec3 point, int seed) {
-    return (Noise(point, seed) * 0.57f + Noise(point * 2.03f, seed + 1) * 0.29f + Noise(point * 4.1f, seed + 2) * 0.14f);
+    return (Noise(point, seed) * 0.57f + Noise(point * 2.03f, seed + 1) * 0.29f +
+            Noise(point * 4.1f, seed + 2) * 0.14f);
 }
 
 float SmoothStep(float edge0, float edge1, float x) {
@@ -45,7 +48,9 @@ float SmoothStep(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-Color Mix(Color a, Color b, float k) { return a + (b - a) * k; }
+Color Mix(Color a, Color b, float k) {
+    return a + (b - a) * k;
+}
 
 struct Dent {
     Vec3 centre;
@@ -79,8 +84,9 @@ float DentShade(const std::vector<Dent>& dents, const SurfaceTexel& texel, float
         // Lit from above: the hollow's upper half is in shadow, its lower half and the far rim catch the light.
         const float hollow = t < 1 ? (1 - t * t) : 0;
         const float rim = std::exp(-(t - 0.95f) * (t - 0.95f) / 0.012f);
-        shade *= 1 - strength * 0.5f * hollow * (0.55f + 0.45f * side) + strength * 0.35f * hollow * std::max(-side, 0.f) +
-                 strength * 0.3f * rim * std::max(-side, 0.f) - strength * 0.25f * rim * std::max(side, 0.f);
+        shade *= 1 - strength * 0.5f * hollow * (0.55f + 0.45f * side) +
+                 strength * 0.35f * hollow * std::max(-side, 0.f) + strength * 0.3f * rim * std::max(-side, 0.f) -
+                 strength * 0.25f * rim * std::max(side, 0.f);
     }
     return std::max(shade, 0.f);
 }
@@ -95,7 +101,8 @@ std::vector<Color32> PaintLook(const PaintAtlas& atlas, const SurfaceLook& look)
     std::vector<Color> colors(atlas.texels.size());
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = Unpack(atlas.texels[i].color);
     for (const SurfaceLayer& layer : look) {
-        const std::vector<Dent> dents = layer.kind == SurfaceLayer::Kind::Dents ? PlaceDents(atlas, layer) : std::vector<Dent>{};
+        const std::vector<Dent> dents =
+            layer.kind == SurfaceLayer::Kind::Dents ? PlaceDents(atlas, layer) : std::vector<Dent>{};
         for (std::size_t i = 0; i < colors.size(); ++i) {
             const SurfaceTexel& texel = atlas.texels[i];
             const Vec3 at = texel.position * layer.scale;

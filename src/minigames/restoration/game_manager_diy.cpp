@@ -32,7 +32,9 @@ constexpr float kFull = 1;
 constexpr float kFoamOffersDone = 0.9f;
 constexpr float kOthersOfferDone = 0.95f;
 
-SoundManagerDiyRestore* Sounds() { return SoundManagerDiyRestore::sharedInstance.Get(); }
+SoundManagerDiyRestore* Sounds() {
+    return SoundManagerDiyRestore::sharedInstance.Get();
+}
 
 void HideDone() {
     if (UiManagerDIY* ui = UiManagerDIY::Instance.Get()) ui->DoneButton->Self().Hide();
@@ -51,7 +53,9 @@ ChangeCounter& CounterOf(const Ref<Object>& carrier) {
     return carrier->Require<ChangeCounter>();
 }
 
-Object& BarOf(const Ref<Image>& bar) { return *bar->Self().Parent(); }
+Object& BarOf(const Ref<Image>& bar) {
+    return *bar->Self().Parent();
+}
 
 }  // namespace
 
@@ -94,9 +98,13 @@ void GameManagerDIY::SetLevelDetails(Object& level) {
     setCamera();
 }
 
-levelDetailsDIY& GameManagerDIY::Record() const { return currentLvlPrefabDIY->Require<levelDetailsDIY>(); }
+levelDetailsDIY& GameManagerDIY::Record() const {
+    return currentLvlPrefabDIY->Require<levelDetailsDIY>();
+}
 
-PaintFill& GameManagerDIY::Fill(const Ref<Image>& bar) const { return bar->Self().Require<PaintFill>(); }
+PaintFill& GameManagerDIY::Fill(const Ref<Image>& bar) const {
+    return bar->Self().Require<PaintFill>();
+}
 
 void GameManagerDIY::setPaintType() {
     switch (Record().type) {
@@ -370,7 +378,9 @@ void GameManagerDIY::paintIconCentre() {
     After(1, &GameManagerDIY::toouchbreakEnd);
 }
 
-void GameManagerDIY::toouchbreakEnd() { pc->touchBreak = false; }
+void GameManagerDIY::toouchbreakEnd() {
+    pc->touchBreak = false;
+}
 
 void GameManagerDIY::moveCamToNewPos(Object& pose) {
     const Ref<Camera> camera = Camera::Main();
@@ -382,7 +392,9 @@ void GameManagerDIY::moveCamToNewPos(Object& pose) {
     }
 }
 
-void GameManagerDIY::moveCamToOldPos(Object& pose) { moveCamToNewPos(pose); }
+void GameManagerDIY::moveCamToOldPos(Object& pose) {
+    moveCamToNewPos(pose);
+}
 
 void GameManagerDIY::endcinematic() {
     Tweens::Rotate(fakeCar, Vec3(0, 360, 0), kTurnSeconds, RotateMode::Beyond360);

@@ -5,6 +5,8 @@
 namespace DIYCar {
 
 // Coins are stored the moment a paying button is pressed, so leaving during their flight loses none of them.
-void levelCompletePanelDIY::HomeCallBack() { UiManagerDIY::HomeCallBack(); }
+void levelCompletePanelDIY::HomeCallBack() {
+    UiManagerDIY::HomeCallBack();
+}
 
 }  // namespace DIYCar

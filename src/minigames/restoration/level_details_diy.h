@@ -20,8 +20,9 @@ public:
         settings.OptionalLink("newCamPos", newCamPos);
         settings.Value("sprayColor", sprayColor);
         settings.OptionalLink("starParticle", starParticle);
-        settings.Choice("type", type,
-                        {{"WASH", TypeModification::WASH}, {"DENT", TypeModification::DENT}, {"Modify", TypeModification::Modify}});
+        settings.Choice(
+            "type", type,
+            {{"WASH", TypeModification::WASH}, {"DENT", TypeModification::DENT}, {"Modify", TypeModification::Modify}});
     }
 
     Ref<Object> fakeCar;         ///< The clean car of the finishing turn.

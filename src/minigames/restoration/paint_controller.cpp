@@ -10,7 +10,9 @@
 namespace DIYCar {
 namespace {
 
-SoundManagerDiyRestore* Sounds() { return SoundManagerDiyRestore::sharedInstance.Get(); }
+SoundManagerDiyRestore* Sounds() {
+    return SoundManagerDiyRestore::sharedInstance.Get();
+}
 
 void StopToolSound() {
     if (SoundManagerDiyRestore* sounds = Sounds()) sounds->StopSFX();

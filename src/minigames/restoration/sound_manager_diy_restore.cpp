@@ -29,7 +29,9 @@ void SoundManagerDiyRestore::PlayOnce(const Ref<AudioSource>& source, const Audi
     source->Play();
 }
 
-void SoundManagerDiyRestore::PlaySFXDelayed(AudioClipPtr clip) { Start(PlayLater(std::move(clip))); }
+void SoundManagerDiyRestore::PlaySFXDelayed(AudioClipPtr clip) {
+    Start(PlayLater(std::move(clip)));
+}
 
 Routine SoundManagerDiyRestore::PlayLater(AudioClipPtr clip) {
     co_await Seconds(1);

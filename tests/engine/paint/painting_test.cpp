@@ -13,7 +13,8 @@ constexpr std::string_view kBox = R"({"name": "box", "shapes": [{"box": [2, 1, 1
 
 class PaintingTest : public EngineTest {
 protected:
-    PaintingTest() : box(SpawnJson(kBox)), paintable(box.Require<PaintableTexture>()), counter(box.Require<ChangeCounter>()) {}
+    PaintingTest()
+        : box(SpawnJson(kBox)), paintable(box.Require<PaintableTexture>()), counter(box.Require<ChangeCounter>()) {}
 
     /// What the counter should say, counted pixel by pixel.
     std::size_t PlainCount() {
@@ -21,7 +22,9 @@ protected:
         const Picture& reference = paintable.StoredState();
         std::size_t changed = 0;
         for (std::size_t i = 0; i < now.pixels.size(); ++i) {
-            if (reference.pixels[i].a == PaintableTexture::kCountedAlpha && counter.Differs(now.pixels[i], reference.pixels[i])) ++changed;
+            if (reference.pixels[i].a == PaintableTexture::kCountedAlpha &&
+                counter.Differs(now.pixels[i], reference.pixels[i]))
+                ++changed;
         }
         return changed;
     }
@@ -44,9 +47,10 @@ TEST_F(PaintingTest, EveryPaintedFaceHasPixelsOfItsOwn) {
     for (const SurfaceTexel& texel : atlas.texels) ++owners[texel.pixel];
     EXPECT_EQ(*std::max_element(owners.begin(), owners.end()), 1);
     for (const Vec3 side : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
-        EXPECT_TRUE(std::any_of(atlas.texels.begin(), atlas.texels.end(), [&](const SurfaceTexel& texel) {
-            return !texel.border && glm::dot(texel.normal, side) > 0.9f;
-        })) << side.x << side.y << side.z;
+        EXPECT_TRUE(std::any_of(
+            atlas.texels.begin(), atlas.texels.end(),
+            [&](const SurfaceTexel& texel) { return !texel.border && glm::dot(texel.normal, side) > 0.9f; }))
+            << side.x << side.y << side.z;
     }
     // A painted vertex is white: the texture carries its colour.
     for (const Vertex& vertex : atlas.mesh.vertices) EXPECT_EQ(vertex.color, (Color32{255, 255, 255, 255}));
@@ -75,7 +79,8 @@ TEST_F(PaintingTest, AFastStrokeLeavesNoGapAndPaintsAcrossTheEdge) {
         const float off = glm::distance(Vec2(texel.position.y, texel.position.z), Vec2(0.45f, 0.5f));
         if (std::abs(texel.position.x) > 0.9f || off > 0.07f) continue;  // within the brush's solid middle
         ++nearLine;
-        EXPECT_EQ(now.pixels[texel.pixel].r, clean.pixels[texel.pixel].r) << texel.position.x << " " << texel.position.y;
+        EXPECT_EQ(now.pixels[texel.pixel].r, clean.pixels[texel.pixel].r)
+            << texel.position.x << " " << texel.position.y;
     }
     // The top face, which meets the front at y = 0.5, is painted as well as the front.
     EXPECT_GT(nearLine, 200);
@@ -89,7 +94,8 @@ TEST_F(PaintingTest, AHeldBrushReachesItsColourExactly) {
         if (glm::distance(texel.position, Vec3(0, 0, 0.5f)) < 0.05f) centre = &texel;
     }
     ASSERT_NE(centre, nullptr);
-    EXPECT_EQ(paintable.Current()->Pixels().pixels[centre->pixel], paintable.Look("clean")->Pixels().pixels[centre->pixel]);
+    EXPECT_EQ(paintable.Current()->Pixels().pixels[centre->pixel],
+              paintable.Look("clean")->Pixels().pixels[centre->pixel]);
 }
 
 TEST_F(PaintingTest, TheBoosterFillsTheBarBeforeEveryPixelHasChanged) {

@@ -15,7 +15,8 @@ TEST_P(RestorationLevelTest, ThePilotRestoresTheCarByRubbing) {
     const int level = GetParam();
     Playtest::Autoplay(Open(level), 120);
     const bool wash = level % 2 == 0;
-    const auto [first, second] = wash ? std::pair(choices::FOAM, choices::WATER) : std::pair(choices::DENT, choices::PAINT);
+    const auto [first, second] =
+        wash ? std::pair(choices::FOAM, choices::WATER) : std::pair(choices::DENT, choices::PAINT);
     for (const choices phase : {first, second}) {
         RecordProperty(fmt::format("rubbed{}", static_cast<int>(phase)), fmt::format("{:.1f}", rubbed[phase]));
         EXPECT_GE(rubbed[phase], 8.f) << "phase " << static_cast<int>(phase);

@@ -25,7 +25,8 @@ protected:
         Start("Restore_Jandor", setup);
         driver->frameWrapper = [this](const std::function<void()>& step) {
             step();
-            if (const PaintController* pc = FindComponent<PaintController>(); pc && driver->IsPressing() && pc->touched) {
+            if (const PaintController* pc = FindComponent<PaintController>();
+                pc && driver->IsPressing() && pc->touched) {
                 rubbed[pc->choice] += Playtest::Driver::kFrame;
             }
         };
