@@ -2,6 +2,7 @@
 
 #include "engine/effects/particle_system.h"
 #include "engine/input/input.h"
+#include "engine/paint/decal_painter.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -45,6 +46,10 @@ void PaintController::Bind(Binder& settings) {
 }
 
 void PaintController::OnFrame() {
+    // While input is ignored, no tool paints either.
+    for (const Ref<Object>& tool : {foamer, washer, denter, painter}) {
+        if (auto* decal = tool->Get<DecalPainter>()) decal->SetEnabled(!touchBreak);
+    }
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vec2 pointer = Input::PointerPosition();
