@@ -94,6 +94,11 @@ void PaintableTexture::Prepare() {
         colors = PaintLook(atlas, looks.find(start)->second);
     }
     texture = std::make_shared<Texture>(Dress(colors), Sampling{.smooth = true});
+    for (const auto& [name, look] : looks) {
+        if (name == start) continue;
+        auto& pending = pendingLooks[name] = std::make_unique<PendingLook>();
+        pending->job = Job([colors = &pending->colors, &look = look, this] { *colors = PaintLook(atlas, look); });
+    }
     Material& material = renderer.OwnMaterial();
     material.texture = texture;
     material.repeat = false;
@@ -116,7 +121,15 @@ TexturePtr PaintableTexture::Look(const std::string& name) {
     if (const auto made = madeLooks.find(name); made != madeLooks.end()) return made->second;
     const auto look = looks.find(name);
     if (look == looks.end()) throw ContentError(Self().Describe() + ": no look \"" + name + "\"");
-    return madeLooks[name] = std::make_shared<Texture>(Dress(PaintLook(atlas, look->second)), Sampling{.smooth = true});
+    std::vector<Color32> colors;
+    if (const auto pending = pendingLooks.find(name); pending != pendingLooks.end()) {
+        pending->second->job.Complete();
+        colors = std::move(pending->second->colors);
+        pendingLooks.erase(pending);
+    } else {
+        colors = PaintLook(atlas, look->second);
+    }
+    return madeLooks[name] = std::make_shared<Texture>(Dress(colors), Sampling{.smooth = true});
 }
 
 void PaintableTexture::StoreState() {

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/jobs/job.h"
 #include "engine/paint/paint_atlas.h"
 #include "engine/paint/surface_look.h"
 #include "engine/render/texture.h"
@@ -43,7 +44,7 @@ public:
     void Prepare();
     const PaintAtlas& Atlas();
     const TexturePtr& Current();
-    /// The pixels of a look in this layout, with the same alpha as the texture. It is made at the first request.
+    /// The pixels of a look in this layout, with the same alpha as the texture.
     TexturePtr Look(const std::string& name);
     bool HasLook(const std::string& name) const { return looks.contains(name); }
 
@@ -87,6 +88,13 @@ private:
 
     std::vector<Change> changes;
     std::vector<std::uint32_t> changedPixels;
+
+    /// The other looks, worked out on other threads from the start, so that a tool's first touch does not wait.
+    struct PendingLook {
+        std::vector<Color32> colors;
+        Job job;  ///< After the colours, which it fills.
+    };
+    std::map<std::string, std::unique_ptr<PendingLook>, std::less<>> pendingLooks;  ///< Last: it uses all above.
 };
 
 }  // namespace Engine

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/jobs/job.h"
 
 namespace Engine {
 namespace {
+
+constexpr int kTexelsABatch = 4096;
 
 float Hash(IVec3 cell, int seed) {
     std::uint32_t h = static_cast<std::uint32_t>(cell.x) * 73856093u ^ static_cast<std::uint32_t>(cell.y) * 19349663u ^
@@ -97,16 +100,19 @@ std::vector<Color32> PaintLook(const PaintAtlas& atlas, const SurfaceLook& look)
     Bounds bounds;
     for (const SurfaceTexel& texel : atlas.texels) bounds.Include(texel.position);
     const float height = std::max(bounds.Size().y, 1e-3f);
+    std::vector<std::vector<Dent>> dents(look.size());
+    for (std::size_t k = 0; k < look.size(); ++k) {
+        if (look[k].kind == SurfaceLayer::Kind::Dents) dents[k] = PlaceDents(atlas, look[k]);
+    }
 
-    std::vector<Color> colors(atlas.texels.size());
-    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = Unpack(atlas.texels[i].color);
-    for (const SurfaceLayer& layer : look) {
-        const std::vector<Dent> dents =
-            layer.kind == SurfaceLayer::Kind::Dents ? PlaceDents(atlas, layer) : std::vector<Dent>{};
-        for (std::size_t i = 0; i < colors.size(); ++i) {
-            const SurfaceTexel& texel = atlas.texels[i];
+    // Every texel on its own, so that the work spreads over the workers.
+    std::vector<Color32> packed(atlas.texels.size());
+    const auto paint = [&](int index) {
+        const SurfaceTexel& texel = atlas.texels[static_cast<std::size_t>(index)];
+        Color color = Unpack(texel.color);
+        for (std::size_t k = 0; k < look.size(); ++k) {
+            const SurfaceLayer& layer = look[k];
             const Vec3 at = texel.position * layer.scale;
-            Color& color = colors[i];
             switch (layer.kind) {
                 case SurfaceLayer::Kind::Fill:
                     color = Mix(color, layer.color, layer.opacity);
@@ -126,15 +132,15 @@ std::vector<Color32> PaintLook(const PaintAtlas& atlas, const SurfaceLook& look)
                     break;
                 }
                 case SurfaceLayer::Kind::Dents: {
-                    const float shade = DentShade(dents, texel, layer.opacity);
+                    const float shade = DentShade(dents[k], texel, layer.opacity);
                     color = Color{color.r * shade, color.g * shade, color.b * shade, 1};
                     break;
                 }
             }
         }
-    }
-    std::vector<Color32> packed(colors.size());
-    for (std::size_t i = 0; i < colors.size(); ++i) packed[i] = Pack(colors[i].WithAlpha(1));
+        packed[static_cast<std::size_t>(index)] = Pack(color.WithAlpha(1));
+    };
+    Job(static_cast<int>(packed.size()), kTexelsABatch, paint).Complete();
     return packed;
 }
 
