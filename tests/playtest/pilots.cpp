@@ -15,11 +15,8 @@ namespace {
 using Pilot = void (*)(Driver&);
 
 const std::map<std::string, Pilot, std::less<>> kPilots = {
-    {"JandorScene", PlayRace},
-    {"CarAttack", PlayCarAttack},
-    {"ScribbleClimb", Climber::Play},
-    {"Level1", ParkingJam::Play},
-    {"Restore_Jandor", Restoration::Play},
+    {"JandorScene", PlayRace},    {"CarAttack", PlayCarAttack},          {"ScribbleClimb", Climber::Play},
+    {"Level1", ParkingJam::Play}, {"Restore_Jandor", Restoration::Play},
 };
 
 }  // namespace
