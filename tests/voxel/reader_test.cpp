@@ -38,6 +38,12 @@ TEST(VoxReader, KeepsWhatItDoesNotUseAndIgnoresTheMagicAndTrailingBytes) {
     ASSERT_EQ(file.Chunks.size(), 4u);
     EXPECT_EQ(file.Chunks[2]->ToString(), "Id: MaterialNew, Content Length: 3, Children Length: 0");
     EXPECT_EQ(file.Chunks[2]->TotalBytes, 15u);
+
+    const std::string sequence = Chunk("NOTE", "ab") + Chunk("LAYR", "", Chunk("IMAP", ""));
+    const auto chunks = Cubeloom::ChunkFactory::GetChunks(Cubeloom::AsBytes(sequence));
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[1]->Type, Cubeloom::ChunkType::Layer);
+    EXPECT_EQ(chunks[1]->Children.size(), 1u);
 }
 
 TEST(VoxReader, SaysWhatIsWrongWithABadFile) {

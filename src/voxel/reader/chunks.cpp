@@ -47,6 +47,15 @@ const Kind& KindOf(ChunkType type) {
     return kKinds[static_cast<int>(type)];
 }
 
+std::unique_ptr<Chunk> ParseChunk(FormatParser& parser, int depth);
+
+std::vector<std::unique_ptr<Chunk>> ParseChunks(Bytes data, int depth) {
+    FormatParser parser(data);
+    std::vector<std::unique_ptr<Chunk>> chunks;
+    while (parser.CurrentOffset() < data.size()) chunks.push_back(ParseChunk(parser, depth));
+    return chunks;
+}
+
 std::unique_ptr<Chunk> ParseChunk(FormatParser& parser, int depth) {
     if (depth > kMaxDepth) throw InvalidDataException("the chunks are nested too deeply");
     const std::size_t start = parser.CurrentOffset();
@@ -54,13 +63,13 @@ std::unique_ptr<Chunk> ParseChunk(FormatParser& parser, int depth) {
     const std::size_t contentBytes = parser.ParseCount(1);
     const std::size_t childBytes = parser.ParseCount(1);
     const Bytes content = parser.ParseBytes(contentBytes);
-    FormatParser children(parser.ParseBytes(childBytes));
+    const Bytes children = parser.ParseBytes(childBytes);
 
     auto chunk = KindOf(type).make();
     chunk->Type = type;
     chunk->Content.assign(content.begin(), content.end());
     chunk->TotalBytes = parser.CurrentOffset() - start;
-    while (children.CurrentOffset() < childBytes) chunk->Children.push_back(ParseChunk(children, depth + 1));
+    chunk->Children = ParseChunks(children, depth + 1);
     FormatParser fields(content);
     chunk->Decode(fields);
     return chunk;
@@ -108,6 +117,10 @@ std::unique_ptr<Chunk> ChunkFactory::Parse(Bytes data) {
     if (data.empty()) throw std::invalid_argument("data is empty!");
     FormatParser parser(data);
     return ParseChunk(parser, 0);
+}
+
+std::vector<std::unique_ptr<Chunk>> ChunkFactory::GetChunks(Bytes data) {
+    return ParseChunks(data, 0);
 }
 
 std::string Chunk::ToString() const {

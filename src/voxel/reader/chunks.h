@@ -126,6 +126,8 @@ ChunkType GetChunkId(std::string_view chunkType);
 namespace ChunkFactory {
 /// The chunk at the start of `data`, with all that is nested in it.
 std::unique_ptr<Chunks::Chunk> Parse(Bytes data);
+/// The chunks laid one after another in `data`, as the children of a chunk are.
+std::vector<std::unique_ptr<Chunks::Chunk>> GetChunks(Bytes data);
 }  // namespace ChunkFactory
 
 }  // namespace Cubeloom
