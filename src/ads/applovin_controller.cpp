@@ -14,6 +14,7 @@ void ApplovinController::Init(AdCallback initCallback) {
         Mediation::initialized.Unsubscribe(this);
         InitRewardedAd();
         InitInterstitialAd();
+        InitBannerAd();
         Answer(initCallback, true);
     });
     Mediation::Initialize(Platform::Settings().keys.mediationSdkKey);

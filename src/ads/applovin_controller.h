@@ -21,6 +21,8 @@ public:
     bool IsInterstitialAdAvailable() const override;
     void ShowIterstitialAd(AdCallback closeCallback) override;
 
+    /// The banner needs nothing when the service starts: it is made by `LoadBanner`.
+    static void InitBannerAd() {}
     void LoadBanner(const std::string& adUnit) override;
     void ShowBanner() override;
     void HideBanner() override;

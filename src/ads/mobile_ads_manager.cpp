@@ -75,7 +75,7 @@ void MobileAdsManager::ShowControlledInterstitial(int currentLevel, const std::s
 }
 
 void MobileAdsManager::UpdateIntAdShowCounter() {
-    Preferences::AddInt(Networking::kIntAdCounterKey, 1, Constants::IntAdCountStart);
+    Preferences::AddInt(IntAdCounterKey, 1, Constants::IntAdCountStart);
     ++Networking::getInstance().total_int_ad_show_counter;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/iads.h"
+#include "telemetry/networking.h"
 #include "telemetry/on_demand.h"
 
 namespace Vorlan {
@@ -8,6 +9,9 @@ namespace Vorlan {
 /// The interstitial between levels, and the banner.
 class MobileAdsManager : public OnDemand<MobileAdsManager, Duplicate::DestroysItsObject> {
 public:
+    /// Counts the interstitials shown, from `Constants::IntAdCountStart`.
+    static constexpr const char* IntAdCounterKey = Networking::kIntAdCounterKey;
+
     /// Starts loading, once the advert network is ready.
     void Init();
 

@@ -10,7 +10,6 @@
 namespace Vorlan {
 namespace {
 
-constexpr std::string_view RWAdsImpressionKey = "videoAdsImpression";
 constexpr float kRestartDelay = 10;  // Seconds.
 /// A success moves this many entries back, and a restart begins this many before the end.
 constexpr int kStepBack = 2;
@@ -44,12 +43,18 @@ void Report(AdStatus status) {
 }  // namespace
 
 void VideoAdsManager::Init() {
-    if (allAdProviderInitialized) return;
-    ApplovinController::Instance()->Init(Guard(this, [this](bool) { AdProviderInitialized(AdProvider::Applovin); }));
+    if (applovinInitFlag) return;
+    ApplovinController::Instance()->Init(Guard(this, &VideoAdsManager::ApplovinInitialized));
 }
 
 void VideoAdsManager::AdProviderInitialized(AdProvider provider) {
-    if (provider != AdProvider::Applovin || std::exchange(allAdProviderInitialized, true)) return;
+    if (allAdProviderInitialized) return;
+    bool* const flags[] = {&admobInitFlag, &fanInitFlag, &irnSrcInitFlag, &applovinInitFlag, &orvaneAdsInitFlag};
+    *flags[static_cast<int>(provider)] = true;
+    if (!applovinInitFlag) return;
+    allAdProviderInitialized = true;
+    order = TagManager::GetAdSequence();
+    SetRunningAdType();
     LoadAds();
     MobileAdsManager::Instance().Init();
 }
@@ -73,21 +78,37 @@ void VideoAdsManager::LoadAds() {
     walking = false;
 }
 
-void VideoAdsManager::LoadCurrentEntry() {
-    const int key = order[adSearchIndex];
-    running = AdPlacement::RouteOf(key);
-    Networking::getInstance().selectedAd = key;
+void VideoAdsManager::SetRunningAdType() {
+    const bool inside = adSearchIndex >= 0 && adSearchIndex < std::ssize(order);
+    running = AdPlacement::RouteOf(inside ? order[adSearchIndex] : 0);
+    runningAdType = running.type;
+}
 
-    const std::string unit = AdPlacement::UnitOf(key);
+std::string VideoAdsManager::GetAdsUnitId() const {
+    return adSearchIndex < std::ssize(order) ? AdPlacement::UnitOf(order[adSearchIndex]) : "";
+}
+
+void VideoAdsManager::LoadCurrentEntry() {
+    SetRunningAdType();
+    Networking::getInstance().selectedAd = order[adSearchIndex];
+    strRunningAdsUnitId = GetAdsUnitId();
+
     IAds* adapter = AdapterOf(running.provider);
-    const AdCallback onLoad = Guard(this, [this](bool loaded) { loaded ? AdLoadCompleted() : AdLoadFailed(); });
-    if (unit.empty() || !adapter) {
+    if (strRunningAdsUnitId.empty() || !adapter) {
         AdLoadFailed();
     } else if (running.interstitial) {
-        adapter->LoadInterstitialAd(unit, onLoad);
+        adapter->LoadInterstitialAd(strRunningAdsUnitId, Guard(this, &VideoAdsManager::OnINTAdLoadComplete));
     } else {
-        adapter->LoadRewardedAd(unit, onLoad);
+        adapter->LoadRewardedAd(strRunningAdsUnitId, Guard(this, &VideoAdsManager::OnRWAdLoadComplete));
     }
+}
+
+void VideoAdsManager::OnRWAdLoadComplete(bool success) {
+    success ? AdLoadCompleted() : AdLoadFailed();
+}
+
+void VideoAdsManager::OnINTAdLoadComplete(bool success) {
+    success ? AdLoadCompleted() : AdLoadFailed();
 }
 
 void VideoAdsManager::AdLoadCompleted() {
@@ -116,7 +137,7 @@ Routine VideoAdsManager::RestartAdLoad() {
 
 bool VideoAdsManager::IsVideoAdsAvailable() const {
     const IAds* adapter = AdapterOf(running.provider);
-    if (running.type == VideoAdsType::VA_None || !adapter) return false;
+    if (runningAdType == VideoAdsType::VA_None || !adapter) return false;
     return running.interstitial ? adapter->IsInterstitialAdAvailable() : adapter->IsRewardedAdAvailable();
 }
 
@@ -150,7 +171,7 @@ void VideoAdsManager::FinishAd(bool granted) {
 
 void VideoAdsManager::UpdateAdShowCounter() {
     Report({.ad_cross = true, .adshow_complete = true});  // The server counts every close by this row.
-    Preferences::AddInt(Networking::kAdCounterKey, 1);
+    Preferences::AddInt(AdCounterKey, 1);
     ++Networking::getInstance().total_ad_show_counter;
     Report({.request_sent = true});
 }

@@ -3,6 +3,7 @@
 #include "ads/ad_placement.h"
 #include "ads/iads.h"
 #include "frame/singletons.h"
+#include "telemetry/networking.h"
 
 namespace Vorlan {
 
@@ -10,24 +11,40 @@ namespace Vorlan {
 /// on a failure and back towards the better-paid entries on a success.
 class VideoAdsManager : public Tools::Helpers::Singleton<VideoAdsManager> {
 public:
+    /// Counts the closes of the rewarded slot, and of the rewarded adverts in it.
+    static constexpr const char* AdCounterKey = Networking::kAdCounterKey;
+    static constexpr const char* RWAdsImpressionKey = "videoAdsImpression";
+
     /// Starts the mediation service, and when that is ready the waterfall, the interstitial and the banner.
     void Init();
-    /// Only the live network's being ready starts anything.
+
+    // What each network answers when it has started. Only the live one's being ready starts anything, whatever it says.
+    void AdmobInitialized(bool /*ok*/) { AdProviderInitialized(AdProvider::Admob); }
+    void FANInitialized(bool /*ok*/) { AdProviderInitialized(AdProvider::FAN); }
+    void IrnSrcInitialized(bool /*ok*/) { AdProviderInitialized(AdProvider::IrnSrc); }
+    void ApplovinInitialized(bool /*ok*/) { AdProviderInitialized(AdProvider::Applovin); }
+    void OrvaneAdsInitialized(bool /*ok*/) { AdProviderInitialized(AdProvider::Orvane); }
     void AdProviderInitialized(AdProvider provider);
 
     bool IsVideoAdsAvailable() const;
     /// Answers on close whether to grant the reward. Does nothing, and never answers, when no advert is available.
     void ShowVideoAds(AdCallback callback);
 
-    VideoAdsType RunningAdType() const { return running.type; }
+    VideoAdsType RunningAdType() const { return runningAdType; }
     int AdSearchIndex() const { return adSearchIndex; }
 
 private:
     void OnAwake() override { Self().KeepAcrossScenes(); }
 
     bool IsPastTheEnd();
+    /// Names the network and kind of the entry at the current place, or AdMob's rewarded kind past the end.
+    void SetRunningAdType();
+    /// Empty for a place past the end, and for most keys.
+    std::string GetAdsUnitId() const;
     void LoadAds();
     void LoadCurrentEntry();
+    void OnRWAdLoadComplete(bool success);
+    void OnINTAdLoadComplete(bool success);
     void AdLoadCompleted();
     void AdLoadFailed();
     Routine RestartAdLoad();
@@ -37,10 +54,18 @@ private:
     void FinishAd(bool granted);
     void UpdateAdShowCounter();
 
-    bool allAdProviderInitialized = false;
+    bool admobInitFlag = false;
+    bool fanInitFlag = false;
+    bool irnSrcInitFlag = false;
+    bool applovinInitFlag = false;
+    bool orvaneAdsInitFlag = false;
+    bool allAdProviderInitialized = false;  ///< The waterfall has started.
+
     std::vector<int> order;  ///< The remote list as last read.
     int adSearchIndex = 0;
-    AdPlacement::Route running;
+    VideoAdsType runningAdType = VideoAdsType::VA_None;
+    AdPlacement::Route running;  ///< Who serves `runningAdType`, and as what.
+    std::string strRunningAdsUnitId;
     bool walking = false;     ///< `LoadAds` is on the stack.
     bool loadWanted = false;  ///< It has one more entry to try.
     AdCallback rewardCallback;

@@ -4,6 +4,11 @@
 
 namespace Vorlan {
 
+void NotchFix::OnCreate() {
+    Panel = Self().GetOrAdd<Rect>();
+    Refresh();
+}
+
 Area NotchFix::GetSafeArea() {
     return Screen::SafeArea();
 }
@@ -14,7 +19,7 @@ void NotchFix::Refresh() {
 
 void NotchFix::ApplySafeArea(Area area) {
     LastSafeArea = area;
-    Self().GetOrAdd<Rect>().SetAnchors(area.origin / Screen::Size(), area.End() / Screen::Size());
+    Panel->SetAnchors(area.origin / Screen::Size(), area.End() / Screen::Size());
 }
 
 }  // namespace Vorlan

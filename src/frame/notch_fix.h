@@ -10,14 +10,15 @@ class NotchFix : public Component {
 public:
     static Area GetSafeArea();
 
-    void OnCreate() override { Refresh(); }
+    void OnCreate() override;
     void OnFrame() override { Refresh(); }
 
 private:
     void Refresh();
     void ApplySafeArea(Area area);
 
-    Area LastSafeArea;
+    Ref<Rect> Panel;    ///< Its own.
+    Area LastSafeArea;  ///< Of no size at first, so that the first refresh applies the safe area.
 };
 
 }  // namespace Vorlan

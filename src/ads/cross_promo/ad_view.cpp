@@ -30,9 +30,10 @@ void AdView::SetPartsShown(bool shown) const {
     closeButton->Self().Hide();
 }
 
-void AdView::SetComponentsON(const std::string& type, int clipLength, const std::string& bundleId) {
+void AdView::SetComponentsON(const std::string& type, int clipLength, const std::string& gameBundleId) {
     adType = type;
     lifeTime = clipLength;
+    bundleId = gameBundleId;
     SetPartsShown(true);
     StopRoutines();
     Start(StartRewardedTimeCount());

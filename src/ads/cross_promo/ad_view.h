@@ -11,7 +11,7 @@ inline constexpr const char* kRewardedAdType = "rewarded";
 class AdView : public PromoView {
 public:
     void SetIcon(const std::string& name) const;
-    void SetComponentsON(const std::string& type, int clipLength, const std::string& bundleId);
+    void SetComponentsON(const std::string& type, int clipLength, const std::string& gameBundleId);
     void SetComponentsOFF();
     void TryCloseAd();
     /// A shorter countdown that nothing uses.
@@ -32,6 +32,7 @@ private:
     Ref<Text> timerText;
     int lifeTime = 0;  ///< Seconds left.
     std::string adType;
+    std::string bundleId;  ///< Of the game on show.
 };
 
 }  // namespace Vorlan

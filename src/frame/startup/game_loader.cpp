@@ -19,11 +19,11 @@ constexpr std::string_view texts[] = {"Loading", "Loading.", "Loading..", "Loadi
 constexpr std::string_view kHubScene = "JandorScene";
 constexpr int kDomainCount = 4;
 
-constexpr float kLongestWait = 3;      // Seconds.
-constexpr float kStepSlowdown = 0.1f;  // Seconds that each step of the bar takes longer than the last.
-constexpr float kHandOffDelay = 0.3f;  // Seconds in which the full bar is seen.
-constexpr float progressStep = 0.1f;
-constexpr float maxProgress = 0.9f;
+constexpr float kLongestWait = 3;         // Seconds.
+constexpr float kFirstStepAfter = 0.25f;  // Seconds.
+constexpr float kStepSlowdown = 0.1f;     // Seconds that each step of the bar takes longer than the last.
+constexpr float kProgressStep = 0.1f;
+constexpr float kMaxProgress = 0.9f;
 
 }  // namespace
 
@@ -49,24 +49,30 @@ int GameLoader::GetDomainId() {
 }
 
 void GameLoader::OnFirstFrame() {
-    InitializeStuff();
+    Start(InitializeStuff());
+    progressStep = kProgressStep;
+    elapsedLimit = kFirstStepAfter;
+    maxProgress = kMaxProgress;
     if (!loadCompleted) return;
     CloseLoadingPanel();
     Scenes::Load(kHubScene);
 }
 
-void GameLoader::InitializeStuff() {
+Routine GameLoader::InitializeStuff() {
     HapticController::Init();
     NotificationManager::Instantiate();
     VideoAdsManager::Instance()->Init();
     FacebookManager::Instance().Init();
     FirebaseManager::GetInstance().FetchCompleteCallback.Subscribe(this, &GameLoader::OnLoadingCompleted);
     FirebaseManager::GetInstance().Init();
+    co_await time;
 }
 
 void GameLoader::OnFrame() {
-    totalTimeElapsed += Time::Delta();
-    if (totalTimeElapsed >= kLongestWait) OnLoadingCompleted();
+    if (!loadCompleted) {
+        totalTimeElapsed += Time::Delta();
+        if (totalTimeElapsed >= kLongestWait) OnLoadingCompleted();
+    }
 
     elapsed += Time::Delta();
     if (elapsed < elapsedLimit) return;
@@ -81,7 +87,7 @@ void GameLoader::UpdateLoadingUI(float progress) {
     if (!loadingText) return;
     const int percent = static_cast<int>(progressBarImg->fillAmount * 100);
     loadingText->SetText(fmt::format("{} {}%", texts[currentTextIndex], percent));
-    currentTextIndex = (currentTextIndex + 1) % std::size(texts);
+    currentTextIndex = static_cast<std::uint8_t>((currentTextIndex + 1) % std::size(texts));
 }
 
 void GameLoader::OnLoadingCompleted() {
@@ -93,7 +99,7 @@ void GameLoader::OnLoadingCompleted() {
 
 Routine GameLoader::SetGameProperties() {
     IDFAAccessController::AskIDFAAccessAtTheBeginning();
-    co_await Seconds(kHandOffDelay);
+    co_await time_03;
     chooseScene ? chooseScene() : Scenes::Load(kHubScene);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -32,15 +34,21 @@ public:
     void OnFrame() override;
 
 private:
-    void InitializeStuff();
-    static Routine SetGameProperties();
+    /// Starts the services, then lets them settle.
+    Routine InitializeStuff();
+    Routine SetGameProperties();
 
     Ref<Text> loadingText;
     Ref<Image> progressBarImg;
-    std::size_t currentTextIndex = 0;
-    float totalTimeElapsed = 0;
-    float elapsed = 0;           ///< Seconds since the bar's last step.
-    float elapsedLimit = 0.25f;  ///< Seconds to its next.
+    std::uint8_t currentTextIndex = 0;  ///< Of the next loading text.
+    Wait time = Seconds(0.2f);
+    Wait time_03 = Seconds(0.3f);  ///< In which the full bar is seen.
+    float totalTimeElapsed = 0;    ///< Seconds spent loading.
+    float elapsed = 0;             ///< Seconds since the bar's last step.
+    // Set at the first frame.
+    float elapsedLimit = 0;  ///< Seconds to the bar's next step.
+    float maxProgress = 0;   ///< Once full to here, the bar is left alone.
+    float progressStep = 0;
 };
 
 void BuildLoadingScene();

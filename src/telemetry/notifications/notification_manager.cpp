@@ -39,7 +39,10 @@ void NotificationManager::OnApplicationLoaded() {
     if (!TagManager::LocalNotificationEnabled()) return;
     notificationCenter = &AndroidCenter::Instance();
     notificationCenter->Init();
-    if (const auto id = ParseId(notificationCenter->GetOpeningNotificationId())) ProcessClickedNotification(*id);
+    notificationCenter->OnNotificationReceived.Subscribe(this, &NotificationManager::OnNotificationReceived);
+    if (notificationCenter->IsAppOpenedWithNotification()) {
+        if (const auto id = ParseId(notificationCenter->GetOpeningNotificationId())) ProcessClickedNotification(*id);
+    }
     ResetRegularNotifications();
 }
 

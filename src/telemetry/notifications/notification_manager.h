@@ -21,6 +21,8 @@ public:
     void OnPause(bool paused) override;
 
 private:
+    /// One that fires while the game runs needs nothing more.
+    void OnNotificationReceived(const std::string& /*data*/) {}
     void ResetRegularNotifications() const;
     void ProcessClickedNotification(NotificationID id);
 
