@@ -1,6 +1,5 @@
 #include "frame/localization.h"
 
-#include "engine/ui/image.h"
 #include "platform/device.h"
 
 void Read(const Data& data, LocalizationImageSet& set) {
@@ -8,9 +7,14 @@ void Read(const Data& data, LocalizationImageSet& set) {
     set = {data.Get("Name", set.Name), data.Get<TexturePtr>("Image")};
 }
 
+void LocalizationReplacer::OnFirstFrame() {
+    MyImage = Self().Require<Image>();
+    SetData();
+}
+
 void LocalizationReplacer::SetData() const {
-    if (localizationDatas.empty()) return;
+    if (localizationDatas.empty() || !MyImage) return;
     const std::string language = Platform::Device::Language();
     const std::size_t index = language == "ChineseSimplified" ? 1 : language == "ChineseTraditional" ? 2 : 0;
-    Self().Require<Image>().sprite = localizationDatas[index < localizationDatas.size() ? index : 0].Image;
+    MyImage->sprite = localizationDatas[index < localizationDatas.size() ? index : 0].Image;
 }

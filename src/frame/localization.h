@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 
 /// Where texts would be translated. The game ships in English only.
 class LocalizationManager {
@@ -21,10 +22,11 @@ void Read(const Data& data, LocalizationImageSet& set);
 class LocalizationReplacer : public Component {
 public:
     void Bind(Binder& settings) override { settings.Required("localizationDatas", localizationDatas); }
-    void OnFirstFrame() override { SetData(); }
+    void OnFirstFrame() override;
     void SetData() const;
 
 private:
+    Ref<Image> MyImage;  ///< Its own.
     /// For every other language, then for Simplified and for Traditional Chinese.
     std::vector<LocalizationImageSet> localizationDatas;
 };
