@@ -10,7 +10,6 @@
 namespace Vorlan {
 namespace {
 
-constexpr float kRestartDelay = 10;  // Seconds.
 /// A success moves this many entries back, and a restart begins this many before the end.
 constexpr int kStepBack = 2;
 
@@ -128,7 +127,7 @@ void VideoAdsManager::AdLoadFailed() {
 }
 
 Routine VideoAdsManager::RestartAdLoad() {
-    co_await Seconds(kRestartDelay);
+    co_await restartAdLoadDelay;
     if (!IsPastTheEnd()) co_return;
     adSearchIndex = std::max(static_cast<int>(order.size()) - kStepBack, 0);
     LoadAds();

@@ -66,8 +66,9 @@ private:
     VideoAdsType runningAdType = VideoAdsType::VA_None;
     AdPlacement::Route running;  ///< Who serves `runningAdType`, and as what.
     std::string strRunningAdsUnitId;
-    bool walking = false;     ///< `LoadAds` is on the stack.
-    bool loadWanted = false;  ///< It has one more entry to try.
+    Wait restartAdLoadDelay = Seconds(10);  ///< After the list has run out.
+    bool walking = false;                   ///< `LoadAds` is on the stack.
+    bool loadWanted = false;                ///< It has one more entry to try.
     AdCallback rewardCallback;
 };
 
