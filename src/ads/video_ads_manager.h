@@ -11,7 +11,10 @@ namespace Vorlan {
 /// on a failure and back towards the better-paid entries on a success.
 class VideoAdsManager : public Tools::Helpers::Singleton<VideoAdsManager> {
 public:
-    /// Counts the closes of the rewarded slot, and of the rewarded adverts in it.
+    /// The two kinds by name.
+    static constexpr const char* AD_NAME_RW = "Rewarded";
+    static constexpr const char* AD_NAME_INT = "Interstitial";
+    /// Count the closes of the rewarded slot, and of the rewarded adverts in it.
     static constexpr const char* AdCounterKey = Networking::kAdCounterKey;
     static constexpr const char* RWAdsImpressionKey = "videoAdsImpression";
 

@@ -7,6 +7,10 @@
 /// The hub's gear button and its sliding panel with the sound and vibration switches. The template is "hub/settings".
 class Settings : public Component {
 public:
+    // Older names of the two choices. The stored keys are those of `Constants`.
+    static constexpr const char* Sound_Key = "Sound";
+    static constexpr const char* Vibration_Key = "Vibration";
+
     /// Mutes the game if the player left it muted. For the start of the process, before any panel exists.
     static void RestoreSound();
 
