@@ -6,6 +6,7 @@
 #include "minigames/climber/scene.h"
 #include "minigames/parking_jam/scene.h"
 #include "minigames/restoration/scene.h"
+#include "minigames/tank_brawl/scene.h"
 #include "race/scene.h"
 
 namespace App {
@@ -20,7 +21,7 @@ std::vector<SceneEntry> SceneList() {
 
         {"ItemCollection", [] { Spawn("hub/collection/scene"); }},  // 3
 
-        {"TankBrawl", [] {}},  // 4
+        {"TankBrawl", IdleShooter::BuildScene},  // 4
 
         {"CarEvMiniGame", [] {}},  // 5
 

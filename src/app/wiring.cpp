@@ -11,6 +11,7 @@
 #include "minigames/common/components.h"
 #include "minigames/parking_jam/scene.h"
 #include "minigames/restoration/scene.h"
+#include "minigames/tank_brawl/scene.h"
 #include "race/components.h"
 #include "race/level_manager.h"
 #include "race/level_prefab_manager.h"
@@ -33,6 +34,7 @@ void Wire() {
     project::climber::RegisterComponents();
     ParkingJam::Scripts::RegisterComponents();
     DIYCar::RegisterComponents();
+    IdleShooter::RegisterComponents();
 
     Vorlan::GameLoader::chooseScene = LevelManager::ChooseScene;
     TagManager::currentLevelName = [] {

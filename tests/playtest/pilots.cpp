@@ -8,6 +8,7 @@
 #include "playtest/pilots/climber.h"
 #include "playtest/pilots/parking_jam.h"
 #include "playtest/pilots/restoration.h"
+#include "playtest/pilots/tank_brawl.h"
 
 namespace Playtest {
 namespace {
@@ -16,7 +17,7 @@ using Pilot = void (*)(Driver&);
 
 const std::map<std::string, Pilot, std::less<>> kPilots = {
     {"JandorScene", PlayRace},    {"CarAttack", PlayCarAttack},          {"ScribbleClimb", Climber::Play},
-    {"Level1", ParkingJam::Play}, {"Restore_Jandor", Restoration::Play},
+    {"Level1", ParkingJam::Play}, {"Restore_Jandor", Restoration::Play}, {"TankBrawl", TankBrawl::Play},
 };
 
 }  // namespace

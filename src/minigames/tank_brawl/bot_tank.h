@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/text/world_text.h"
+#include "minigames/tank_brawl/tank_model.h"
+
+namespace IdleShooter {
+
+/// A bot tank: it wanders between the arena's waypoints and shoves whatever it meets.
+class BotControllerIdleShooter : public Tank {
+public:
+    float speed = 3;
+    bool moveActive = true;
+    std::vector<Ref<Object>> waypoints;
+    Vec3 destination{0};
+    float stopDistance = 0.5f;
+    float moveTimer = 4;  ///< Seconds.
+    float stopTimer = 2;  ///< Seconds.
+    bool reachedDestination = false;
+    float healthBarTimer = 1;  ///< Seconds until the health bar hides.
+    Ref<Object> playerObj;
+
+    bool IsPlayer() const override { return false; }
+    void Push(Tank& other, const Collider& hit) override;
+
+    void damage(int amount);
+
+    void Bind(Binder& settings) override;
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override;
+    void OnFrame() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    void PickWaypoint();
+    void Die();
+
+    Ref<Object> levelBarObj, healthBarObj, healthbar, playerHolder, botDeadfx;
+    Ref<WorldText> levelText;
+    MaterialPtr damageMat;
+    Ref<tankController> model;
+};
+
+}  // namespace IdleShooter

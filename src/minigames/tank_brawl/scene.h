@@ -1,0 +1,8 @@
+#pragma once
+
+namespace IdleShooter {
+
+void RegisterComponents();
+void BuildScene();
+
+}  // namespace IdleShooter

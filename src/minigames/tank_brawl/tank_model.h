@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/effects/ribbons.h"
+#include "engine/physics/physics.h"
+#include "engine/prelude.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "minigames/tank_brawl/tank_rules.h"
+
+namespace IdleShooter {
+
+/// A tank model: a hull that flashes when hit, tread marks, and a turret that follows the player's heading.
+class tankController : public Component {
+public:
+    Ref<MeshRenderer> tankMeshMat;
+    Ref<Trail> trail;
+    Ref<Object> visual;
+    Ref<Object> weponTank;
+    Ref<Object> lookObj;
+
+    /// Shows `flash` on every part of the model for a moment.
+    void Flash(const MaterialPtr& flash, float seconds);
+    void SetTrail(bool on) const {
+        if (trail) trail->emitting = on;
+    }
+
+    void Bind(Binder& settings) override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    std::vector<std::pair<Ref<MeshRenderer>, MaterialPtr>> skins;
+};
+
+/// What the player's tank and the bots share: a level that is also the mass, health, and a death that comes once.
+class Tank : public Component {
+public:
+    int CurrentLevel = 1;
+    int maxhealth = 3;
+    int health = 3;
+    bool dead = false;
+
+    virtual bool IsPlayer() const = 0;
+    /// The pusher's side of a bump. `hit` is the box that the pusher's bumper touched.
+    virtual void Push(Tank& other, const Collider& hit) = 0;
+    Body& Rigidbody() const { return Self().Require<Body>(); }
+
+protected:
+    /// Swaps the placeholder under `holder` for a model of this template.
+    static Ref<tankController> PutModel(Object& holder, const std::string& model);
+    static MaterialPtr ReadFlash(Binder& settings);
+};
+
+/// The ram zone just around a tank's hull. It tells its tank of every other tank's hull that it meets.
+class TankBumper : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// The body of a tank that a collider belongs to, if it is one.
+Tank* TankOf(const Collider& collider);
+
+/// The way from the pusher to what it hit, lifted and scaled into a knock.
+void Knock(Tank& pusher, const Collider& hit, Pusher kind);
+
+}  // namespace IdleShooter
