@@ -1,5 +1,6 @@
 #include "minigames/tank_brawl/game_manager.h"
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui.h"
@@ -21,6 +22,10 @@ constexpr ShakeStyle kShake{.vibrato = 5, .randomness = 90, .fadeOut = true};
 constexpr int kScorePerBot = 10;
 /// The player levels up when this many kills have gathered.
 constexpr int kKillsPerLevel = 2;
+/// Hulls, and the ram zones around them. Hulls pass through each other, so that a knocked tank never comes to rest on
+/// another; ram zones meet hulls only.
+constexpr int kHullLayer = 12;
+constexpr int kRamLayer = 13;
 
 }  // namespace
 
@@ -33,6 +38,8 @@ void GameManagerIdle::Bind(Binder& settings) {
 
 void GameManagerIdle::OnCreate() {
     if (!Instance) Instance = this;
+    Physics::IgnoreLayerCollision(kHullLayer, kHullLayer);
+    Physics::IgnoreLayerCollision(kRamLayer, kRamLayer);
     const int arena = ArenaIndex(Preferences::GetInt(mapCountKey, 0), static_cast<int>(environmentObjects.size()));
     for (std::size_t i = 0; i < environmentObjects.size(); ++i) {
         environmentObjects[i]->SetActive(static_cast<int>(i) == arena);
@@ -63,6 +70,11 @@ void GameManagerIdle::levelUp() const {
     if (auto* tank = player->Get<playerControllerIdleShooter>()) tank->levelUp();
 }
 
+bool GameManagerIdle::PlayerDestroyed() const {
+    const auto* tank = player ? player->Get<playerControllerIdleShooter>() : nullptr;
+    return !tank || tank->dead;
+}
+
 void GameManagerIdle::updateZombieCountBar() const {
     if (!UIManagerIdle::instance || BotCountMax <= 0) return;
     UIManagerIdle::instance->zombieCountImg->fillAmount =
@@ -84,8 +96,10 @@ void GameManagerIdle::BotDestroyed() {
 }
 
 void GameManagerIdle::EndMatch(bool outcome) {
-    // Time-up, the last kill and the player's death may all come; the first one decides.
-    if (std::exchange(gameOver, true)) return;
+    // Time-up, the last kill and the player's death may all come; the first one decides. A destroyed tank has lost,
+    // even while its wreck still burns.
+    if (gameOver || (outcome && PlayerDestroyed())) return;
+    gameOver = true;
     won = outcome;
     if (won && UIManagerIdle::instance) UIManagerIdle::instance->CollectKey();
     Start(GameOver());

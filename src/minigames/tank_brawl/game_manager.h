@@ -42,6 +42,7 @@ public:
 
 private:
     void EndMatch(bool outcome);
+    bool PlayerDestroyed() const;
     Routine GameOver();
 
     bool won = false;

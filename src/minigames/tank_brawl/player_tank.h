@@ -9,6 +9,8 @@ namespace IdleShooter {
 /// The player's tank: a drag steers it, and it rams bots of its own level or lower.
 class playerControllerIdleShooter : public Tank {
 public:
+    playerControllerIdleShooter() { maxhealth = health = 6; }
+
     float speed = 6;
     float walkSpeed = 3;
     float runSpeed = 8;

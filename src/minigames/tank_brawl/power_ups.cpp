@@ -35,48 +35,48 @@ void PowerUpManager::Bind(Binder& settings) {
 void PowerUpManager::OnTriggerEnter(Collider& other) {
     if (other.Shape() != ColliderShape::Box) return;
     const Body* body = other.AttachedBody();
-    if (!body || body->Self().tag != "Player") return;
+    auto* tank = body ? body->Self().Get<playerControllerIdleShooter>() : nullptr;
+    if (!tank || body->Self().tag != "Player") return;
     Self().Require<Collider>().SetEnabled(false);
     visuals->Hide();
     Particle->Show();
     Self().Destroy(kPickupSeconds);
-    Apply();
+    Apply(*tank);
 }
 
-void PowerUpManager::Apply() const {
-    auto* tank = FindWithTag("Player")->Get<playerControllerIdleShooter>();
+void PowerUpManager::Apply(playerControllerIdleShooter& tank) const {
     if (x2Shoot) {
-        tank->shootDelayMax /= kFireRateBoost;
-        tank->powerUpPoper("Firerate++");
+        tank.shootDelayMax /= kFireRateBoost;
+        tank.powerUpPoper("Firerate++");
     }
     if (moveSpeedBoost) {
-        tank->runSpeed *= kSpeedBoost;
-        tank->walkSpeed *= kSpeedBoost;
-        tank->speed *= kSpeedBoost;
-        tank->powerUpPoper("Speed++");
+        tank.runSpeed *= kSpeedBoost;
+        tank.walkSpeed *= kSpeedBoost;
+        tank.speed *= kSpeedBoost;
+        tank.powerUpPoper("Speed++");
     }
     if (Health) {
-        tank->health += kHealthGain;
-        if (tank->health > tank->maxhealth) {
-            tank->health = tank->maxhealth;
-            tank->powerUpPoper("Health++");
+        tank.health += kHealthGain;
+        if (tank.health > tank.maxhealth) {
+            tank.health = tank.maxhealth;
+            tank.powerUpPoper("Health++");
         }
-        tank->healthBarUpdate();
+        tank.healthBarUpdate();
     }
     if (RangeBoost) {
-        tank->GrowRange(kRangeGain, kRangeParticleGain);
-        tank->powerUpPoper("Shoot Range++");
+        tank.GrowRange(kRangeGain, kRangeParticleGain);
+        tank.powerUpPoper("Shoot Range++");
     }
     if (Shield) {
-        tank->AddShield(kShieldGain);
-        tank->powerUpPoper("Shield ON");
+        tank.AddShield(kShieldGain);
+        tank.powerUpPoper("Shield ON");
     }
     if (time) {
         if (UIManagerIdle::instance) UIManagerIdle::instance->timeRemaining += kTimeGain;
-        tank->powerUpPoper("Time++");
+        tank.powerUpPoper("Time++");
     }
     SoundManagerShooter::Play(&SoundManagerShooter::powerUpSFX);
-    tank->PlayPowerUpParticle();
+    tank.PlayPowerUpParticle();
 }
 
 void PowerUpSpawner::Bind(Binder& settings) {

@@ -5,6 +5,8 @@
 
 namespace IdleShooter {
 
+class playerControllerIdleShooter;
+
 /// A pickup that boosts the player's tank, with any mix of effects.
 class PowerUpManager : public Component {
 public:
@@ -21,7 +23,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void Apply() const;
+    void Apply(playerControllerIdleShooter& tank) const;
 };
 
 /// Scatters the power-ups over the arena at the first frame.

@@ -3,6 +3,7 @@
 #include "minigames/tank_brawl/bot_tank.h"
 #include "minigames/tank_brawl/game_manager.h"
 #include "minigames/tank_brawl/player_tank.h"
+#include "minigames/tank_brawl/power_ups.h"
 
 namespace Playtest::TankBrawl {
 namespace {
@@ -10,8 +11,9 @@ namespace {
 using namespace IdleShooter;
 
 constexpr float kDragLength = 160;  // Screen units: well past a run.
-constexpr float kWariness = 7;      // How near a stronger bot may come before the pilot bears away.
+constexpr float kWariness = 10;     // How near a stronger bot may come before the pilot bears away.
 constexpr float kDodge = 2.5f;
+constexpr float kSpeedDetour = 30;  // How far the pilot goes out of its way for more speed.
 
 const playerControllerIdleShooter* PlayerTank() {
     const Object* player = FindWithTag("Player");
@@ -28,6 +30,19 @@ std::vector<const BotControllerIdleShooter*> LiveBots() {
 
 Vec3 Flat(Vec3 way) {
     return {way.x, 0, way.z};
+}
+
+/// The way to extra time, wherever it is, and to more speed within reach: both pay for the detour.
+std::optional<Vec3> Boost(Vec3 here) {
+    std::optional<Vec3> best;
+    for (const PowerUpManager* pickup : FindComponents<PowerUpManager>()) {
+        if (!pickup->visuals->IsActive()) continue;
+        const Vec3 way = Flat(pickup->Self().Position() - here);
+        if (pickup->time || (pickup->moveSpeedBoost && glm::length(way) < kSpeedDetour)) {
+            if (!best || glm::length(way) < glm::length(*best)) best = way;
+        }
+    }
+    return best;
 }
 
 /// The nearest of the weakest bots that the player can hurt, with a swerve around every stronger bot close by.
@@ -47,7 +62,9 @@ Vec3 Hunt(const playerControllerIdleShooter& player) {
         };
         if (!prey || better(*prey)) prey = bot;
     }
-    const Vec3 chase = prey ? Normalized(Flat(prey->Self().Position() - here)) : -Normalized(Flat(here));
+    const std::optional<Vec3> boost = Boost(here);
+    Vec3 chase = prey ? Normalized(Flat(prey->Self().Position() - here)) : player.Self().Forward();
+    if (boost) chase = Normalized(*boost);
     return chase + dodge;
 }
 
@@ -84,7 +101,9 @@ void Drive(Driver& driver, Vec3 (*heading)(const playerControllerIdleShooter&)) 
 void Play(Driver& driver) {
     Drive(driver, Hunt);
     if (!GameManagerIdle::Instance->Won()) throw Failure("the pilot's tank was destroyed");
-    if (GameManagerIdle::Instance->BotCount > 0) throw Failure("time ran out with bots left");
+    if (const int left = GameManagerIdle::Instance->BotCount; left > 0) {
+        throw Failure("time ran out with " + std::to_string(left) + " bots left");
+    }
     driver.Until("btnContinue", 5);
 }
 

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "minigames/tank_brawl/brawl_fixture.h"
+
+namespace {
+
+TEST_F(TankBrawlTest, ARamHurtsOnlyTheLowerLevelAndAShieldTakesTheHit) {
+    struct Case {
+        const char* bot;
+        int shield;
+        int botLoses, playerLoses, shieldLeft;
+    };
+    Begin();
+    for (const IdleShooter::PowerUpManager* pickup : FindComponents<IdleShooter::PowerUpManager>())
+        pickup->Self().Destroy();
+    Player& player = PlayerTank();
+    for (const Case& c : {Case{"Rookie", 0, 1, 0, 0}, {"Boss", 0, 0, 2, 0}, {"Boss", 2, 0, 0, 1}}) {
+        SCOPED_TRACE(c.bot + std::string(c.shield ? " on a shield" : ""));
+        Bot& bot = BotNamed(c.bot);
+        player.health = player.maxhealth;
+        player.Shield = 0;
+        if (c.shield) player.AddShield(c.shield);
+        const int botHealth = bot.health;
+        const Vec3 before = bot.Self().Position();
+        Ram(player, bot);
+        EXPECT_EQ(botHealth - bot.health, c.botLoses);
+        EXPECT_EQ(player.maxhealth - player.health, c.playerLoses);
+        EXPECT_EQ(player.Shield, c.shieldLeft);
+        EXPECT_GT(glm::distance(bot.Self().Position(), before), 0.2f) << "the bot is knocked away";
+        driver->Wait(1);
+    }
+}
+
+TEST_F(TankBrawlTest, AShortDragWalksAndALongerOneRuns) {
+    Begin();
+    const Vec2 start = Playtest::Driver::At(0.5f, 0.4f);
+    driver->Press(start);
+    for (const auto& [length, speed] : {std::pair{10.0f, 3.0f}, {11.0f, 8.0f}}) {
+        driver->Move(start + Vec2(0, length));
+        EXPECT_EQ(PlayerTank().speed, speed) << length;
+    }
+    driver->Move(start + Vec2(0, 200), 1);
+    driver->Release();
+    EXPECT_GT(PlayerTank().Self().Position().z, -7) << "it drove forward, up the screen";
+}
+
+TEST_F(TankBrawlTest, TheSpawnerPlacesEverySortOfPowerUp) {
+    Enter();
+    const std::vector<IdleShooter::PowerUpManager*> pickups = FindComponents<IdleShooter::PowerUpManager>();
+    EXPECT_THAT(pickups.size(), testing::AllOf(testing::Ge(7U), testing::Le(10U)));
+    for (bool IdleShooter::PowerUpManager::*flag :
+         {&IdleShooter::PowerUpManager::x2Shoot, &IdleShooter::PowerUpManager::moveSpeedBoost,
+          &IdleShooter::PowerUpManager::Health, &IdleShooter::PowerUpManager::RangeBoost,
+          &IdleShooter::PowerUpManager::Shield, &IdleShooter::PowerUpManager::time}) {
+        EXPECT_TRUE(std::ranges::any_of(pickups, [&](const auto* pickup) { return pickup->*flag; }));
+    }
+}
+
+TEST_F(TankBrawlTest, APowerUpBoostsOnceAndSaysSo) {
+    struct Case {
+        const char* powerUp;
+        int healthBefore;
+        const char* popUp;  // None when empty.
+        std::function<void(const Player&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"health", 5, "Health++", [](const Player& p) { EXPECT_EQ(p.health, 6); }},
+        {"health", 2, "", [](const Player& p) { EXPECT_EQ(p.health, 4); }},
+        {"shield", 6, "Shield ON", [](const Player& p) { EXPECT_EQ(p.Shield, 2); }},
+        {"speed", 6, "Speed++", [](const Player& p) { EXPECT_FLOAT_EQ(p.runSpeed, 8 * 1.35f); }},
+        {"time", 6, "Time++", [](const Player&) { EXPECT_GT(Ui().timeRemaining, 30 + 9.5f); }},
+    };
+    Begin();
+    Player& player = PlayerTank();
+    Ui().timeRemaining = 30;
+    const Vec3 clear{0, -0.8f, -12};  // No bot or other power-up comes near in the first seconds.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.powerUp) + " from " + std::to_string(c.healthBefore));
+        player.health = c.healthBefore;
+        Ui().timeRemaining = 30;
+        const Ref<Object> pickup = SpawnAt("tank_brawl/power_ups/" + std::string(c.powerUp), clear);
+        player.Rigidbody().Stop();
+        player.Self().SetPosition(clear + Vec3(8, 0, 0));
+        driver->Frame();
+        player.Self().SetPosition(clear);
+        driver->Wait(0.1f);
+        c.check(player);
+        const Object* pop = FindObject("pop_up");
+        EXPECT_EQ(pop ? pop->Require<Text>().GetText() : "", c.popUp);
+        driver->Wait(1.6f);
+        EXPECT_FALSE(pickup) << "the pickup is gone";
+        EXPECT_FALSE(FindObject("pop_up")) << "and so is its message";
+    }
+}
+
+}  // namespace
