@@ -18,6 +18,8 @@ constexpr float kHealthBarSeconds = 1;
 constexpr float kWreckSeconds = 1;
 constexpr float kStopSeconds = 2;
 constexpr float kBumpedSeconds = 3;
+constexpr const char* kPreyColor = "white";
+constexpr const char* kThreatColor = "redLight";
 
 }  // namespace
 
@@ -53,6 +55,9 @@ void BotControllerIdleShooter::OnFirstFrame() {
 void BotControllerIdleShooter::OnFrame() {
     FaceMainCamera(*levelBarObj);
     FaceMainCamera(*healthBarObj);
+    // The label says at a glance whether this tank may be rammed.
+    const auto* player = playerObj ? playerObj->Get<Tank>() : nullptr;
+    levelText->color = Palette(player && CurrentLevel > player->CurrentLevel ? kThreatColor : kPreyColor);
 }
 
 void BotControllerIdleShooter::OnPhysicsStep() {
