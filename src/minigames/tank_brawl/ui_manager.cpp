@@ -1,6 +1,5 @@
 #include "minigames/tank_brawl/ui_manager.h"
 
-#include "engine/core/application.h"
 #include "hub/chest_board/pg_board.h"
 #include "minigames/tank_brawl/game_manager.h"
 #include "minigames/tank_brawl/sound_manager_shooter.h"
@@ -33,8 +32,6 @@ void UIManagerIdle::Bind(Binder& settings) {
     settings.Link("KillCountObj", KillCountObj);
     settings.Link("txtKillCount", txtKillCount);
     settings.Link("zombieCountImg", zombieCountImg);
-    settings.Required("pgBoard", pgBoard);
-    settings.Required("keyIcon", keyIcon);
     settings.Link("keyFlyEndPosTr", keyFlyEndPosTr);
     settings.Link("txtKeyCount", txtKeyCount);
 }
@@ -77,7 +74,7 @@ void UIManagerIdle::ShowSeconds() {
 void UIManagerIdle::CollectKey() {
     // The key is the player's from the moment it is won; the flight only shows it arriving.
     PGBoard::addUnlockedKeysAmount(1);
-    Object& icon = Spawn(keyIcon, canvas.Get());
+    Object& icon = PgBoardLoader::Instance().GetKeyIcon(*canvas);
     Tweens::Move(icon, keyFlyEndPosTr->Position(), kKeyFlySeconds).OnComplete(this, [this, &icon] {
         SoundManagerShooter::Play(&SoundManagerShooter::collectKeySFX);
         UpdateKeyCount();
@@ -87,12 +84,7 @@ void UIManagerIdle::CollectKey() {
 
 void UIManagerIdle::OpenPgBoard() {
     SoundManagerShooter::Play(&SoundManagerShooter::playSFX);
-    // The board belongs to the hub; where its panel cannot be made here, the hub shows it from its own button.
-    if (AssetExists(pgBoard + ".json")) {
-        Spawn(pgBoard, canvas.Get());
-    } else {
-        Scenes::Load("JandorScene");
-    }
+    PgBoardLoader::Instance().GetPgBoard(*canvas);
 }
 
 void UIManagerIdle::UpdateKeyCount() const {

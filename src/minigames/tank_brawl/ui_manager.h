@@ -22,8 +22,6 @@ public:
     int killsforLevelUp = 0;
     Ref<Text> txtKillCount;
     Ref<Image> zombieCountImg;
-    std::string pgBoard;  ///< The chest board's template.
-    std::string keyIcon;  ///< The template of a key on its way to the counter.
     Ref<Object> keyFlyEndPosTr;
     Ref<Text> txtKeyCount;
     int Score = 0;

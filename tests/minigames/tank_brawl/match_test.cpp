@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "hub/chest_board/pg_board.h"
 #include "minigames/tank_brawl/brawl_fixture.h"
 #include "playtest/pilots/tank_brawl.h"
 
@@ -31,7 +32,7 @@ TEST_F(TankBrawlTest, ChargingTheStrongestLosesAndTheCrossLeadsToTheHub) {
     driver->Until("JandorScene", 10);
 }
 
-TEST_F(TankBrawlTest, TheCountdownTurnsRedAndGrowsThenTimeUpWins) {
+TEST_F(TankBrawlTest, TheCountdownTurnsRedAndGrowsThenTimeUpWinsAndTheChestsOpen) {
     Enter();
     EXPECT_EQ(Ui().timerText->GetText(), "35");
     driver->Tap(Playtest::Driver::At(0.5f, 0.3f));
@@ -56,7 +57,15 @@ TEST_F(TankBrawlTest, TheCountdownTurnsRedAndGrowsThenTimeUpWins) {
     driver->Until("btnPgBoard", 3);
     EXPECT_TRUE(Shown("panelWin"));
     driver->Click("btnPgBoard");
-    driver->Until("JandorScene", 10);
+    driver->Until("crossBtn", 3);
+    EXPECT_TRUE(FindComponent<PGBoard>());
+    driver->Wait(1);
+    driver->Click("crossBtn");
+    driver->Wait(1);
+    EXPECT_FALSE(FindComponent<PGBoard>());
+    driver->Click("btnContinue");
+    driver->Wait(0.5f);
+    EXPECT_TRUE(Shown("Arena1")) << "the next match";
 }
 
 TEST_F(TankBrawlTest, TheLastKillEndsTheMatchWithTimeLeft) {
