@@ -26,6 +26,7 @@ constexpr const char* kThreatColor = "redLight";
 void BotControllerIdleShooter::Bind(Binder& settings) {
     settings.Value("CurrentLevel", CurrentLevel);
     settings.Value("speed", speed);
+    settings.Value("paint", paint);
     settings.Link("levelBarObj", levelBarObj);
     settings.Link("levelText", levelText);
     settings.Link("healthBarObj", healthBarObj);
@@ -48,7 +49,7 @@ void BotControllerIdleShooter::OnFirstFrame() {
     waypoints = match.waypoints;
     PickWaypoint();
     stopDistance = 0.5f;
-    model = PutModel(*playerHolder, Random::Pick(match.animalList));
+    model = PutModel(*playerHolder, Random::Pick(match.animalList), paint);
     healthBarObj->Hide();
 }
 

@@ -1,5 +1,7 @@
 #include "minigames/tank_brawl/tank_model.h"
 
+#include <fmt/format.h>
+
 namespace IdleShooter {
 
 void tankController::Bind(Binder& settings) {
@@ -33,9 +35,13 @@ void tankController::Flash(const MaterialPtr& flash, float seconds) {
     });
 }
 
-Ref<tankController> Tank::PutModel(Object& holder, const std::string& model) {
+Ref<tankController> Tank::PutModel(Object& holder, const std::string& model, const std::string& paint) {
     if (Object* placeholder = holder.Find("placeholder")) placeholder->Destroy();
-    Object& instance = Spawn(model, &holder);
+    Object& instance =
+        paint.empty()
+            ? Spawn(model, &holder)
+            : Spawn(Data::Parse(fmt::format(R"({{"template": "{}", "with": {{"paint": "{}"}}}})", model, paint)),
+                    &holder);
     instance.SetLocalPosition(kZero);
     instance.SetLocalRotation(kNoRotation);
     instance.SetLocalScale(1);

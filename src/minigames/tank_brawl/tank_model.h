@@ -46,8 +46,8 @@ public:
     Body& Rigidbody() const { return Self().Require<Body>(); }
 
 protected:
-    /// Swaps the placeholder under `holder` for a model of this template.
-    static Ref<tankController> PutModel(Object& holder, const std::string& model);
+    /// Swaps the placeholder under `holder` for a model of this template, in `paint` if one is given.
+    static Ref<tankController> PutModel(Object& holder, const std::string& model, const std::string& paint = "");
     static MaterialPtr ReadFlash(Binder& settings);
 };
 
