@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "frame/startup/game_loader.h"
 #include "minigames/car_attack/scene.h"
+#include "minigames/car_evolution/scene.h"
 #include "minigames/climber/scene.h"
 #include "minigames/parking_jam/scene.h"
 #include "minigames/restoration/scene.h"
@@ -23,7 +24,7 @@ std::vector<SceneEntry> SceneList() {
 
         {"TankBrawl", IdleShooter::BuildScene},  // 4
 
-        {"CarEvMiniGame", [] {}},  // 5
+        {"CarEvMiniGame", CarEvolution::BuildScene},  // 5
 
         {"CarAttack", CarAttack::BuildScene},  // 6
 

@@ -7,6 +7,7 @@
 #include "frame/tag_manager.h"
 #include "hub/components.h"
 #include "minigames/car_attack/scene.h"
+#include "minigames/car_evolution/scene.h"
 #include "minigames/climber/scene.h"
 #include "minigames/common/components.h"
 #include "minigames/parking_jam/scene.h"
@@ -28,6 +29,7 @@ void Wire() {
     Settings::RestoreSound();
     Shardwork::RegisterVoxelComponents();
     CarAttack::RegisterComponents();
+    CarEvolution::RegisterComponents();
     RegisterRaceComponents();
     RegisterHubComponents();
     RegisterMiniGameComponents();

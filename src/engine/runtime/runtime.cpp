@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/camera_rig/camera_brain.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -37,6 +38,7 @@ void Start() {
     RegisterShapeComponents();
     Ui::RegisterComponents();
     RegisterVideoComponents();
+    RegisterCameraRigComponents();
 }
 
 bool Step(float realSeconds) {
