@@ -5,6 +5,7 @@
 #include "playtest/pilots/race.h"
 
 #include "playtest/pilots/car_attack.h"
+#include "playtest/pilots/car_evolution.h"
 #include "playtest/pilots/climber.h"
 #include "playtest/pilots/parking_jam.h"
 #include "playtest/pilots/restoration.h"
@@ -16,8 +17,9 @@ namespace {
 using Pilot = void (*)(Driver&);
 
 const std::map<std::string, Pilot, std::less<>> kPilots = {
-    {"JandorScene", PlayRace},    {"CarAttack", PlayCarAttack},          {"ScribbleClimb", Climber::Play},
-    {"Level1", ParkingJam::Play}, {"Restore_Jandor", Restoration::Play}, {"TankBrawl", TankBrawl::Play},
+    {"JandorScene", PlayRace},        {"CarAttack", PlayCarAttack}, {"CarEvMiniGame", CarEvolution::Play},
+    {"ScribbleClimb", Climber::Play}, {"Level1", ParkingJam::Play}, {"Restore_Jandor", Restoration::Play},
+    {"TankBrawl", TankBrawl::Play},
 };
 
 }  // namespace

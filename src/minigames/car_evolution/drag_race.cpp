@@ -204,7 +204,8 @@ void CountdownText::OnFirstFrame() {
 }
 
 Routine CountdownText::Count() {
-    for (const char* number : {"3", "2", "1", "GO"}) {
+    static constexpr std::array<const char*, 4> kCalls{"3", "2", "1", "GO"};
+    for (const char* number : kCalls) {
         _countdownText->SetText(number);
         if (_audioSource) _audioSource->PlayOneShot(std::string_view(number) == "GO" ? go : beep);
         Tweens::PunchScale(_countdownText->Self(), Vec3(0.3f), 0.3f);

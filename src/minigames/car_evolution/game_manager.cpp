@@ -28,8 +28,8 @@ void GameManager::LevelStart() {
 }
 
 void GameManager::LevelComplete() {
-    if (ended) return;
-    ended = true;
+    if (ending != Ending::None) return;
+    ending = Ending::Won;
     OnLevelComplete.Raise();
     // The count is taken before it advances, so that the first win reports 1.
     Data_Sender::SendBattleCompleteData(LevelManager::GetLevelCount(), "transform_complete", kReportedLevels);
@@ -40,8 +40,8 @@ void GameManager::LevelComplete() {
 }
 
 void GameManager::LevelFail() {
-    if (ended) return;
-    ended = true;
+    if (ending != Ending::None) return;
+    ending = Ending::Lost;
     OnLevelFail.Raise();
     if (const auto ui = UIManager::Instance()) ui->LevelReloadTransition(_levelLoadDelay, [] { Scenes::Reload(); });
 }

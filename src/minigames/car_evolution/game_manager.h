@@ -8,6 +8,8 @@ namespace Game::Managers {
 /// reloaded scene starts with a new manager and no listeners.
 class GameManager : public Tools::Helpers::Singleton<GameManager> {
 public:
+    enum class Ending { None, Won, Lost };
+
     Event<> OnLevelStart, OnLevelComplete, OnLevelFail, OnNextLevelLoad;
 
     void LevelStart();
@@ -15,13 +17,13 @@ public:
     void LevelComplete();
     void LevelFail();
     void NextLevelLoad() { OnNextLevelLoad.Raise(); }
-    bool HasEnded() const { return ended; }
+    Ending Outcome() const { return ending; }
 
     void Bind(Binder& settings) override;
 
 private:
     float _levelLoadDelay = 1;  ///< Seconds, handed to the interface relays.
-    bool ended = false;
+    Ending ending = Ending::None;
 };
 
 /// Counts the won levels and picks the scene that a start-up would come back to.

@@ -1,0 +1,134 @@
+#include "playtest/pilots/car_evolution.h"
+
+#include "engine/core/screen.h"
+#include "engine/physics/physics.h"
+#include "minigames/car_evolution/drag_race.h"
+#include "minigames/car_evolution/game_manager.h"
+#include "minigames/car_evolution/path_following.h"
+#include "minigames/car_evolution/track.h"
+
+namespace Playtest::CarEvolution {
+namespace {
+
+using ::CarEvolution::BadGates;
+using ::CarEvolution::FailDetector;
+using ::CarEvolution::GoodGates;
+using ::CarEvolution::RigidbodyAdder;
+using Game::CarSpeed;
+using Game::Controllers::RunnerController;
+using Game::Managers::GameManager;
+using Ending = GameManager::Ending;
+
+constexpr float kLookAhead = 28;   ///< Units of track that the pilot reads ahead.
+constexpr float kClearance = 1.7f;  ///< How far beside an obstacle the car must pass.
+constexpr float kMostDragPerFrame = 60;  ///< Screen units: a brisk swipe.
+constexpr float kDragTapsPerSecond = 7;
+
+enum class Aim { Win, Obstacle, Rival };
+
+/// A thing ahead, in the frame of the car's place on the track: x to the right, z ahead.
+struct Ahead {
+    float x = 0;
+    float z = 0;
+};
+
+std::optional<Ahead> Nearest(const std::vector<Object*>& things) {
+    const Object* root = FindObject("Player");
+    std::optional<Ahead> best;
+    for (const Object* thing : things) {
+        const Vec3 local = root->InverseTransformPoint(thing->Position());
+        if (local.z > -1 && local.z < kLookAhead && (!best || local.z < best->z)) best = Ahead{local.x, local.z};
+    }
+    return best;
+}
+
+template <class T>
+std::vector<Object*> Live() {
+    std::vector<Object*> found;
+    for (T* component : FindComponents<T>()) {
+        const auto* collider = component->Self().template Get<Collider>();
+        if (component->IsLive() && collider && collider->IsEnabled()) found.push_back(&component->Self());
+    }
+    return found;
+}
+
+std::vector<Object*> Obstacles() {
+    std::vector<Object*> found = Live<RigidbodyAdder>();
+    for (Object* saw : Live<FailDetector>()) found.push_back(saw);
+    return found;
+}
+
+/// Where the car should be across the road now.
+float Target(Aim aim, float current) {
+    const auto obstacle = Nearest(Obstacles());
+    if (aim == Aim::Obstacle) return obstacle ? obstacle->x : current;
+    float target = current;
+    if (const auto gate = Nearest(Live<GoodGates>())) target = gate->x;
+    if (obstacle && std::abs(obstacle->x - target) < kClearance) {
+        target = obstacle->x > 0 ? obstacle->x - kClearance : obstacle->x + kClearance;
+    }
+    return std::clamp(target, -1.9f, 1.9f);
+}
+
+/// Holds a finger down and slides it so that the car moves towards its target.
+void Steer(Driver& driver, Aim aim) {
+    const RunnerController& runner = *FindComponent<RunnerController>();
+    const Object& car = runner.Self();
+    const Vec2 home = Driver::At(0.5f, 0.3f);
+    driver.Press(home);
+    while (runner.CanControl() && GameManager::Instance()->Outcome() == Ending::None) {
+        const float gap = Target(aim, car.LocalPosition().x) - car.LocalPosition().x;
+        // The car moves by the gain times the share of the screen swiped, per second.
+        float drag = gap * Screen::kWidth * Driver::kFrame / std::max(runner.TouchSpeed(), 0.01f);
+        drag = std::clamp(drag, -kMostDragPerFrame, kMostDragPerFrame);
+        Vec2 next = driver.Pointer() + Vec2(drag, 0);
+        if (next.x < 60 || next.x > Screen::kWidth - 60) {
+            driver.Release();
+            driver.Press(home);
+            next = home + Vec2(drag, 0);
+        }
+        driver.Move(next);
+    }
+    driver.Release();
+}
+
+Ending Race(Driver& driver, bool taps) {
+    GameManager& game = *GameManager::Instance();
+    const CarSpeed& speed = *FindComponent<CarSpeed>();
+    driver.Until([&] { return speed.CanInteract() || game.Outcome() != Ending::None; }, 10, "the drag race");
+    while (speed.CanInteract() && game.Outcome() == Ending::None) {
+        if (taps) driver.Tap(Driver::At(0.5f, 0.55f));
+        driver.Wait(1 / kDragTapsPerSecond - Driver::kFrame * 2);
+    }
+    driver.Until([&] { return game.Outcome() != Ending::None; }, 15, "the end of the level");
+    return game.Outcome();
+}
+
+Ending Drive(Driver& driver, Aim aim) {
+    driver.Until("startPanel", 5);
+    driver.Wait(0.3f);
+    driver.Click("startPanel");
+    Steer(driver, aim);
+    if (aim == Aim::Obstacle) {
+        driver.Until([] { return GameManager::Instance()->Outcome() != Ending::None; }, 10, "the crash");
+        return GameManager::Instance()->Outcome();
+    }
+    return Race(driver, aim == Aim::Win);
+}
+
+}  // namespace
+
+void Play(Driver& driver) {
+    if (Drive(driver, Aim::Win) != Ending::Won) throw Failure("the pilot lost the level");
+    driver.Until("nextButton", 5);
+}
+
+void LoseToObstacle(Driver& driver) {
+    if (Drive(driver, Aim::Obstacle) != Ending::Lost) throw Failure("the pilot met no obstacle");
+}
+
+void LoseToRival(Driver& driver) {
+    if (Drive(driver, Aim::Rival) != Ending::Lost) throw Failure("the rival did not win");
+}
+
+}  // namespace Playtest::CarEvolution
