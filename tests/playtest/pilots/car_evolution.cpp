@@ -1,6 +1,7 @@
 #include "playtest/pilots/car_evolution.h"
 
 #include "engine/core/screen.h"
+#include "engine/path/bezier_path.h"
 #include "engine/physics/physics.h"
 #include "minigames/car_evolution/drag_race.h"
 #include "minigames/car_evolution/game_manager.h"
@@ -15,29 +16,37 @@ using ::CarEvolution::FailDetector;
 using ::CarEvolution::GoodGates;
 using ::CarEvolution::RigidbodyAdder;
 using Game::CarSpeed;
+using Game::Controllers::PathFollower;
 using Game::Controllers::RunnerController;
 using Game::Managers::GameManager;
 using Ending = GameManager::Ending;
 
-constexpr float kLookAhead = 28;   ///< Units of track that the pilot reads ahead.
-constexpr float kClearance = 1.7f;  ///< How far beside an obstacle the car must pass.
+constexpr float kLookAhead = 28;         ///< Units of track that the pilot reads ahead.
+constexpr float kClearance = 1.95f;      ///< How far beside an obstacle's middle the car's middle must pass.
 constexpr float kMostDragPerFrame = 60;  ///< Screen units: a brisk swipe.
 constexpr float kDragTapsPerSecond = 7;
 
 enum class Aim { Win, Obstacle, Rival };
 
-/// A thing ahead, in the frame of the car's place on the track: x to the right, z ahead.
+constexpr float kBehind = -4.5f;  ///< A thing is passed once it is this far behind the car's middle.
+constexpr float kCorridor = 1.9f;
+
+/// A thing on the track, in the track's own terms: how far ahead of the car, and how far right of the middle.
 struct Ahead {
+    float distance = 0;
     float x = 0;
-    float z = 0;
 };
 
 std::optional<Ahead> Nearest(const std::vector<Object*>& things) {
-    const Object* root = FindObject("Player");
+    const auto& path = *FindObject("Path")->Get<BezierPath>();
+    const float car = FindComponent<PathFollower>()->DistanceTravelled();
     std::optional<Ahead> best;
     for (const Object* thing : things) {
-        const Vec3 local = root->InverseTransformPoint(thing->Position());
-        if (local.z > -1 && local.z < kLookAhead && (!best || local.z < best->z)) best = Ahead{local.x, local.z};
+        const float along = path.ClosestDistance(thing->Position());
+        const Vec3 right = path.RotationAt(along) * kRight;
+        const Ahead ahead{along - car, glm::dot(thing->Position() - path.PointAt(along), right)};
+        if (ahead.distance > kBehind && ahead.distance < kLookAhead && (!best || ahead.distance < best->distance))
+            best = ahead;
     }
     return best;
 }
@@ -58,16 +67,17 @@ std::vector<Object*> Obstacles() {
     return found;
 }
 
-/// Where the car should be across the road now.
+/// Where the car should be across the road now: at the next good gate, or beside the next obstacle if that comes first.
 float Target(Aim aim, float current) {
     const auto obstacle = Nearest(Obstacles());
     if (aim == Aim::Obstacle) return obstacle ? obstacle->x : current;
-    float target = current;
-    if (const auto gate = Nearest(Live<GoodGates>())) target = gate->x;
-    if (obstacle && std::abs(obstacle->x - target) < kClearance) {
-        target = obstacle->x > 0 ? obstacle->x - kClearance : obstacle->x + kClearance;
+    const auto gate = Nearest(Live<GoodGates>());
+    if (obstacle && (!gate || obstacle->distance < gate->distance)) {
+        const bool clear = std::abs(obstacle->x - current) >= kClearance;
+        return clear ? current
+                     : std::clamp(obstacle->x + (obstacle->x > 0 ? -kClearance : kClearance), -kCorridor, kCorridor);
     }
-    return std::clamp(target, -1.9f, 1.9f);
+    return gate ? std::clamp(gate->x, -kCorridor, kCorridor) : current;
 }
 
 /// Holds a finger down and slides it so that the car moves towards its target.
@@ -109,6 +119,9 @@ Ending Drive(Driver& driver, Aim aim) {
     driver.Wait(0.3f);
     driver.Click("startPanel");
     Steer(driver, aim);
+    if (aim != Aim::Obstacle && GameManager::Instance()->Outcome() == Ending::Lost) {
+        throw Failure("the pilot crashed on the track");
+    }
     if (aim == Aim::Obstacle) {
         driver.Until([] { return GameManager::Instance()->Outcome() != Ending::None; }, 10, "the crash");
         return GameManager::Instance()->Outcome();
@@ -119,7 +132,7 @@ Ending Drive(Driver& driver, Aim aim) {
 }  // namespace
 
 void Play(Driver& driver) {
-    if (Drive(driver, Aim::Win) != Ending::Won) throw Failure("the pilot lost the level");
+    if (Drive(driver, Aim::Win) != Ending::Won) throw Failure("the rival won the drag race");
     driver.Until("nextButton", 5);
 }
 
