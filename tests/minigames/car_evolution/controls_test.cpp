@@ -27,7 +27,8 @@ TEST_P(TouchSteering, MovesByTheSwipeAndTiltsOnlyPastTwoPixels) {
 
 INSTANTIATE_TEST_SUITE_P(CarEvolution, TouchSteering,
                          testing::Values(Swipe{1, 0.06f * 60 / 540, 0}, Swipe{3, 0.06f * 3 * 60 / 540, -10},
-                                         Swipe{-3, -0.06f * 3 * 60 / 540, 10}, Swipe{540, 2, -10}, Swipe{-540, -2, 10}));
+                                         Swipe{-3, -0.06f * 3 * 60 / 540, 10}, Swipe{540, 2, -10},
+                                         Swipe{-540, -2, 10}));
 
 TEST_F(CarEvolutionTest, AFrameOfNoTimeDoesNotSteer) {
     Begin();
