@@ -1,4 +1,5 @@
 #include "engine/camera_rig/camera_brain.h"
+#include "engine/path/bezier_path.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/car_evolution/car_evolution_fixture.h"
 #include "minigames/car_evolution/car_visuals.h"
@@ -191,6 +192,34 @@ TEST(SnowPrint, ShrinksToFortyPercentAsItAges) {
     print.updateTime(2, 2);
     EXPECT_FLOAT_EQ(print.timeScale.x, 0.25f * 1.4f * 0.4f);
     EXPECT_FLOAT_EQ(print.verts[0].x - print.verts[1].x, 2 * print.timeScale.x);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Track, ACarAtFortyASecondMissesNoTrigger) {
+    Enter();
+    int gates = 0;
+    int notes = 0;
+    int boosts = 0;
+    const Owner listener;
+    GoodGates::OnGoodPartsGateEntry.Subscribe(&listener, [&] { ++gates; });
+    BadGates::OnBadPartsGateEntry.Subscribe(&listener, [&] { ++gates; });
+    Cash::OnCashCollection.Subscribe(&listener, [&](float) { ++notes; });
+    NOS::OnNOSCollection.Subscribe(&listener, [&](float, float, float) { ++boosts; });
+    const auto& path = *FindObject("Path")->Get<BezierPath>();
+    Object& car = Runner().Self();
+    car.SetParent(nullptr);
+    // Down the right-hand side of the first level: four gates, five notes there and two in the middle, a bottle.
+    for (float distance = 0; distance < 190; distance += 40 * Playtest::Driver::kFrame) {
+        car.SetPosition(path.PointAt(distance) + path.RotationAt(distance) * Vec3(1.1f, 0, 0));
+        car.SetRotation(path.RotationAt(distance));
+        driver->Frame();
+    }
+    EXPECT_EQ(gates, 4);
+    EXPECT_EQ(notes, 7);
+    EXPECT_EQ(boosts, 1);
 }
 
 }  // namespace
