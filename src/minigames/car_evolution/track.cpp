@@ -1,5 +1,6 @@
 #include "minigames/car_evolution/track.h"
 
+#include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "minigames/car_evolution/game_manager.h"
@@ -12,6 +13,9 @@ constexpr float kGateSinkDepth = -3;
 constexpr float kGateSinkSeconds = 0.5f;
 constexpr float kModelPopSeconds = 0.3f;
 constexpr float kFailAfterThrowSeconds = 2;
+constexpr Vec3 kThrow{0, 7, 0};     ///< Units a second.
+constexpr float kThrowForward = 3;  ///< Units a second.
+constexpr float kThrowSpin = -5;    ///< Radians a second, nose over.
 
 void Fail() {
     if (const auto game = Game::Managers::GameManager::Instance()) game->LevelFail();
@@ -185,7 +189,14 @@ void RigidbodyAdder::OnTriggerEnter(Collider& other) {
     CarManager* car = CarManager::Of(other);
     if (!car || car->Self().ChildCount() == 0) return;
     Object& thrown = car->Self().Child(0);
-    if (!thrown.Get<Body>()) thrown.Add<Body>();
+    if (!thrown.Get<Body>()) {
+        // The car is thrown up and over the block, so that the crash reads as one.
+        Body& body = thrown.Add<Body>();
+        body.AddForce(kThrow + thrown.Forward() * kThrowForward, ForceMode::VelocityChange);
+        body.AddTorque(thrown.Right() * kThrowSpin, ForceMode::VelocityChange);
+        PlaySound("sounds/effects/crash");
+        PlayEffect("effects/explosion", Self().Position() + Vec3(0, 0.8f, 0), 0.6f);
+    }
     After(kFailAfterThrowSeconds, [] { Fail(); });
 }
 
