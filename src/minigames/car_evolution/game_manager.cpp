@@ -67,6 +67,7 @@ int LevelManager::GetLevelCount() {
 void LevelPrefabLoader::Bind(Binder& settings) {
     Singleton::Bind(settings);
     settings.Required("_levelPrefabs", _levelPrefabs);
+    if (_levelPrefabs.empty()) throw std::runtime_error(Self().Describe() + ": \"_levelPrefabs\" names no level");
 }
 
 void LevelPrefabLoader::OnFirstFrame() {
