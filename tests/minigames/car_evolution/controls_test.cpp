@@ -1,4 +1,5 @@
 #include "minigames/car_evolution/car_evolution_fixture.h"
+#include "minigames/car_evolution/car_visuals.h"
 #include "minigames/car_evolution/drag_race.h"
 
 namespace {
@@ -137,6 +138,24 @@ TEST_F(CarEvolutionTest, TheTopSpeedOfTheDragRaceFollowsTheTapsAndTheDialClimbsP
     dial.Step(false, 1, 0);
     dial.Step(false, 1, 0);
     EXPECT_NEAR(dial.TopSpeed(), 40 + 60 * 0.8f + 40, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CarEvolutionTest, EveryStartOfTheWheelsAddsASpinAndAShownModelStartsAfresh) {
+    Begin();
+    const auto spins = [](int model) {
+        return Cars().Cars()[model]->Require<CarEvolution::WheelManager>().Spinnings();
+    };
+    EXPECT_EQ(spins(6), 2) << "shown, then the level's start";
+    Game::DragRaceTrigger::OnDragRaceStart.Raise();
+    EXPECT_EQ(spins(6), 3);
+    Cars().ActivateCar(1);
+    driver->Frame();
+    EXPECT_EQ(spins(1), 1);
+    EXPECT_EQ(spins(6), 0) << "hidden";
 }
 
 }  // namespace
