@@ -80,6 +80,7 @@ void RacePathFollower::DriveStraight() {
     // A bot that crosses the line first must not meet the ramp under gravity.
     if (!gm.FinishLineReached && player->IsEnabled()) {
         Self().Translate(kForward * (pace * Time::Delta()));
+        KeepBodyAbreast();
     } else {
         if (!std::exchange(joinedPath, true)) OnPathChanged();
         SetUnderPhysics(false);
@@ -117,6 +118,18 @@ void RacePathFollower::StandIfStopped(float& pace) {
 void RacePathFollower::Advance(float pace) {
     distanceTravelled += pace * Time::Delta();
     path->Place(Self(), distanceTravelled, endOfPathInstruction);
+}
+
+void RacePathFollower::KeepBodyAbreast() {
+    // A slope pushes the body back as well as up, and with nothing to rub it off that push would last: the body would
+    // fall behind its root, crawl up a ramp and drop into the gap after it.
+    auto& body = c->Self().Require<Body>();
+    if (body.IsKinematic()) return;
+    const Vec3 ahead = Self().Forward();
+    const Vec3 velocity = body.Velocity();
+    body.SetVelocity(velocity - ahead * glm::dot(velocity, ahead));
+    const float behind = glm::dot(c->Self().Position() - Self().Position(), ahead);
+    c->Self().SetPosition(c->Self().Position() - ahead * behind);
 }
 
 void RacePathFollower::SetUnderPhysics(bool on) {

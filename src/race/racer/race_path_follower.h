@@ -48,6 +48,8 @@ private:
     void Accelerate(float& pace);
     void StandIfStopped(float& pace);
     void Advance(float pace);
+    /// Holds a straight racer's body level with its root along the road.
+    void KeepBodyAbreast();
     static Routine ShowSoon(Ref<Object> button);
 
     Ref<BezierPath> path;

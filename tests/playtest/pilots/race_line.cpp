@@ -1,6 +1,7 @@
 #include "playtest/pilots/race_line.h"
 
 #include <map>
+#include <span>
 
 #include "frame/animators/transform_animators.h"
 #include "frame/behaviours/bridge.h"
@@ -115,12 +116,23 @@ float RaceLine::NextSide() {
             }
         }
     }
+    const std::array<Row, kRows> near = grid;
     AddWhatFollows(grid);
 
     const float side = glm::dot(gm.player->rotator->Position() - root.Position(), root.Right());
-    int column = std::clamp(static_cast<int>(std::lround(side / kColumnWidth)) + kColumns / 2, 0, kColumns - 1);
+    const int from = std::clamp(static_cast<int>(std::lround(side / kColumnWidth)) + kColumns / 2, 0, kColumns - 1);
     const int lead = 2 + static_cast<int>(follower.speed * kSteeringLag / kRowLength);
+    int column = from;
     for (int row = 1; row <= lead; ++row) column = BestBeside(grid[row], column);
+
+    // The racer slides over sooner than the plan, one column a row, would have it: it must not cut a corner into
+    // a danger that the plan only passes beside.
+    const int step = column > from ? 1 : -1;
+    for (int over = from + step; over != column + step; over += step) {
+        const bool blocked = std::ranges::any_of(std::span(near).first(lead + 1),
+                                                 [&](const Row& row) { return row[over] < -kVital / 2; });
+        if (blocked) return SideOf(over - step);
+    }
     return SideOf(column);
 }
 
