@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "race/level_details.h"
 #include "race/track/course.h"
+#include "race/track/scenery.h"
 
 namespace {
 
@@ -47,13 +48,14 @@ void Track::Bind(Binder& settings) {
 void Track::OnCreate() {
     const bool straight = Self().Require<Leveldetails>().pathStyle == 1;
     const Data look = LoadData("race/themes/" + theme);
-    look.AllowOnly({"road", "scenery"});
+    look.AllowOnly({"road", "scenery", "props"});
 
     LayPath(straight);
     Pave(look["road"], straight);
     Object& holder = Object::Create("pieces", &Self());
     for (const Data& row : pieces.Items()) PlaceRow(row, holder);
     if (look["scenery"]) Spawn(look["scenery"], &Self());
+    if (look["props"]) PlantScenery(Self(), look["props"], Centreline());
 }
 
 void Track::LayPath(bool straight) {
