@@ -22,7 +22,7 @@ void Browse(Playtest::Driver& driver) {
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"JandorScene", "{}", PlayLevel},
+        {"JandorScene", R"({"current_scene": 21})", PlayLevel},
 
         {"Market", "{}", Browse},
 
