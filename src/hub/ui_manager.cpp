@@ -110,6 +110,8 @@ void UIManager::UpdateTotalCoin() {
 }
 
 void UIManager::IncreasePoints(int count) {
+    currentLevel = LevelProgress::Index();
+    currentLevelText = LevelProgress::ShownIndex();
     RewardValue += count;
     RewardMultiplyValue = 2 * RewardValue;
     PointText->SetText(RewardValue);

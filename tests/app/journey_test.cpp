@@ -43,7 +43,8 @@ protected:
             } else if (driver->CanClick("btnWatchAd") && driver->CanClick("btnLoseIt") && !tookOffer) {
                 tookOffer = true;
                 driver->Click("btnWatchAd");
-            } else if (const char* no = FirstClickable({"btnNoThanks", "btnLoseIt", "crossBtn", "crossButton"})) {
+            } else if (const char* no =
+                           FirstClickable({"btnNoThanks", "btnLoseIt", "crossBtn", "crossButton", "uiCrossButton"})) {
                 driver->Click(no);
             } else {
                 continue;

@@ -101,4 +101,26 @@ TEST_F(LevelEnd, EachDialReadsItsBands) {
     }
 }
 
+struct PanelsCase {
+    int level, keys;
+    bool spinFree, board, wheel;
+};
+
+class PanelsOverTheReward : public LevelEnd, public testing::WithParamInterface<PanelsCase> {};
+
+TEST_P(PanelsOverTheReward, OpenForAFullSetOfKeysAndAFreeSpin) {
+    const PanelsCase& c = GetParam();
+    // A spin taken in the future leaves none free now.
+    StartRace(fmt::format(R"({{"current_scene": {}, "puzzleGameUnlockedKeysAmount": {}{}}})", c.level, c.keys,
+                          c.spinFree ? "" : R"(, "PreviousTime": 2000000000)"));
+    Win(10);
+    EXPECT_EQ(FindObject("tapToOpen") != nullptr, c.board);
+    EXPECT_EQ(FindObject("uiSpinButton") != nullptr, c.wheel);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PanelsOverTheReward,
+                         testing::Values(PanelsCase{1, 3, true, false, false}, PanelsCase{2, 3, true, false, true},
+                                         PanelsCase{2, 3, false, false, false}, PanelsCase{5, 3, true, true, true},
+                                         PanelsCase{5, 3, false, true, false}, PanelsCase{5, 2, false, false, false}));
+
 }  // namespace

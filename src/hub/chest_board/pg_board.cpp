@@ -11,6 +11,7 @@
 #include "hub/reward/resource_claim_animation.h"
 #include "hub/reward/rewarded_advert.h"
 #include "hub/ui_manager.h"
+#include "telemetry/logger.h"
 
 namespace {
 
@@ -311,8 +312,12 @@ Routine PGBoard::Open(int position, bool product) {
     }
     crossBtn->Self().Hide();
     audioSource->PlayOneShot(coinFlySFX);
+    // The board's coins stay a second longer on the counter before the cross comes back.
+    constexpr float kBoardCoinsLinger = 2;
+    Vorlan::Log::L("in show resources flay");
     Kestrune_Features::ResourceClaimAnimation::SharedManager().PlayResourceClaimAnimation(
-        kCoinIcons, picture.Self(), *CoinImage, Self(), Guard(this, &PGBoard::RefreshCoins));
+        kCoinIcons, picture.Self(), *CoinImage, Self(), Guard(this, &PGBoard::RefreshCoins),
+        Kestrune_Features::CanvasType::Default, kBoardCoinsLinger);
 }
 
 void PGBoard::FlashStar(const Object& chest) {

@@ -3,15 +3,19 @@
 #include "frame/sound_manager.h"
 #include "frame/tag_manager.h"
 #include "hub/chest_board/pg_board.h"
+#include "hub/spin_wheel/panel_spin_wheel.h"
 #include "hub/ui_manager.h"
 #include "race/level_progress.h"
 
 void EndSceneUI::OnEnable() {
     UIManager::Instance().CurrentScoreUpdater();
     SetReward(UIManager::Instance().RewardValue);
-    // From the fourth level on, a full set of keys opens the chest board over the panel.
-    if (LevelProgress::Index() >= 3 && PGBoard::getUnlockedKeysAmount() >= PGBoard::puzzleGameUnlockedKeysAmount)
+    // From the fourth level on, a full set of keys opens the chest board over the panel, and from the third a free
+    // spin opens the wheel over both.
+    const int level = LevelProgress::Index();
+    if (level >= 3 && PGBoard::getUnlockedKeysAmount() >= PGBoard::puzzleGameUnlockedKeysAmount)
         UIManager::Instance().OpenPgBoard();
+    if (level >= 2 && PanelSpinWheel::IsSpinAvailable()) UIManager::Instance().OpenSpinWheel();
 }
 
 void EndSceneUI::OnFirstFrame() {

@@ -57,12 +57,13 @@ void ResourceClaimAnimation::OnCreate() {
 
 void ResourceClaimAnimation::PlayResourceClaimAnimation(int total, const Object& startPos, const Object& endPos,
                                                         Object& canvas, std::function<void()> funcToCall,
-                                                        CanvasType canvasType) {
+                                                        CanvasType canvasType, float lingerSeconds) {
     ChooseIconSize(canvasType);
-    Start(Fly(std::min(total, kMostIcons), startPos.Position(), endPos.Position(), canvas, std::move(funcToCall)));
+    Start(Fly(std::min(total, kMostIcons), startPos.Position(), endPos.Position(), canvas, lingerSeconds,
+              std::move(funcToCall)));
 }
 
-Routine ResourceClaimAnimation::Fly(int count, Vec3 start, Vec3 end, Ref<Object> canvas,
+Routine ResourceClaimAnimation::Fly(int count, Vec3 start, Vec3 end, Ref<Object> canvas, float lingerSeconds,
                                     std::function<void()> funcToCall) {
     // The panel that holds the icons may be closed under them.
     std::vector<Ref<Object>> icons;
@@ -70,7 +71,7 @@ Routine ResourceClaimAnimation::Fly(int count, Vec3 start, Vec3 end, Ref<Object>
         if (canvas) icons.emplace_back(Launch(start, end, *canvas));
         co_await Seconds(kSecondsBetweenIcons);
     }
-    co_await Seconds(1);
+    co_await Seconds(lingerSeconds);
     for (const auto& icon : icons) {
         if (icon) icon->Destroy();
     }

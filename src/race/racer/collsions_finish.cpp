@@ -168,7 +168,9 @@ void Collsions::EndTiles() {
     Reached = true;
     Self().Require<Collider>().SetEnabled(false);
     for (const auto& whole : {player->Bike, player->Cycle, player->car, player->Car2}) whole->Hide();
-    for (const auto& part : player->Car2Parts) part->Hide();
+    for (const auto* parts : {&player->CarParts, &player->SuperCarParts, &player->Car2Parts}) {
+        for (const auto& part : *parts) part->Hide();
+    }
     for (const auto& flyer : player->FlyingPlayer) flyer->Hide();
     player->WrapSpeedFx->Hide();
     GM::Instance().Float ? player->FloatingPlayer->Hide() : player->PlayerChar->Child(kFigureChild).Hide();

@@ -192,11 +192,13 @@ void Collsions::ShowRungExtras(int count) {
         case 22:
             if (onWater) SwitchWaterVehicle(true);
             racer.WrapSpeedFx->Show();
+            HidePart(*racer.CarParts[4]);
             break;
         case 24:
             if (onWater) racer.CarParts[0]->Show();
             if (onWater) SwitchWaterVehicle(false);
             HidePart(*racer.BikePartss[4]);
+            HidePart(*racer.CarParts[4]);
             break;
         case 28:
             if (!onWater) racer.Bike->Show();
@@ -207,13 +209,18 @@ void Collsions::ShowRungExtras(int count) {
             if (!onWater) racer.PlayerChar->Hide();
             break;
         case 32:
-            racer.car->Show();
+            // On water the car's body would stand on the waves.
+            if (!onWater) racer.car->Show();
             break;
         case 34:
             racer.car->Hide();
+            // The super car replaces the car whole, so none of its later parts may show yet.
+            for (std::size_t later = 2; later < racer.SuperCarParts.size(); ++later)
+                HidePart(*racer.SuperCarParts[later]);
             break;
         case 42:
             racer.Car2->Show();
+            HidePart(*racer.Car2Parts.at(1));
             break;
         case 44:
             racer.Car2->Hide();
