@@ -53,5 +53,7 @@ void Leveldetails::ChooseBody(Player& racer) const {
         racer.PlayerCharAnim = racer.FloatingPlayer->Require<Animator>();
         racer.waterwavesPlayer->Show();
         racer.trailwater->Show();
+    } else {
+        for (const auto& flyer : racer.FlyingPlayer) flyer->Hide();
     }
 }
