@@ -18,8 +18,6 @@ constexpr float kHealthBarSeconds = 1;
 constexpr float kWreckSeconds = 1;
 constexpr float kStopSeconds = 2;
 constexpr float kBumpedSeconds = 3;
-constexpr const char* kPreyColor = "white";
-constexpr const char* kThreatColor = "redLight";
 
 }  // namespace
 
@@ -56,9 +54,6 @@ void BotControllerIdleShooter::OnFirstFrame() {
 void BotControllerIdleShooter::OnFrame() {
     FaceMainCamera(*levelBarObj);
     FaceMainCamera(*healthBarObj);
-    // The label says at a glance whether this tank may be rammed.
-    const auto* player = playerObj ? playerObj->Get<Tank>() : nullptr;
-    levelText->color = Palette(player && CurrentLevel > player->CurrentLevel ? kThreatColor : kPreyColor);
 }
 
 void BotControllerIdleShooter::OnPhysicsStep() {

@@ -18,7 +18,7 @@ public:
     bool reachedDestination = false;
     float healthBarTimer = 1;  ///< Seconds until the health bar hides.
     Ref<Object> playerObj;
-    std::string paint;  ///< The bot's colour on any model, so that none looks like the player's.
+    std::string paint;  ///< The bots' one colour on any model, so that none looks like the player's.
 
     bool IsPlayer() const override { return false; }
     void Push(Tank& other, const Collider& hit) override;

@@ -22,9 +22,7 @@ constexpr ShakeStyle kShake{.vibrato = 5, .randomness = 90, .fadeOut = true};
 constexpr int kScorePerBot = 10;
 /// The player levels up when this many kills have gathered.
 constexpr int kKillsPerLevel = 2;
-/// Hulls, and the ram zones around them. Hulls pass through each other, so that a knocked tank never comes to rest on
-/// another; ram zones meet hulls only.
-constexpr int kHullLayer = 12;
+/// The ram zones around the hulls meet hulls only, never each other.
 constexpr int kRamLayer = 13;
 
 }  // namespace
@@ -38,7 +36,6 @@ void GameManagerIdle::Bind(Binder& settings) {
 
 void GameManagerIdle::OnCreate() {
     if (!Instance) Instance = this;
-    Physics::IgnoreLayerCollision(kHullLayer, kHullLayer);
     Physics::IgnoreLayerCollision(kRamLayer, kRamLayer);
     const int arena = ArenaIndex(Preferences::GetInt(mapCountKey, 0), static_cast<int>(environmentObjects.size()));
     for (std::size_t i = 0; i < environmentObjects.size(); ++i) {

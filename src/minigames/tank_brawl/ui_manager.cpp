@@ -24,6 +24,8 @@ void UIManagerIdle::Bind(Binder& settings) {
     settings.Link("panelWin", panelWin);
     settings.Link("panelLose", panelLose);
     settings.Link("timerText", timerText);
+    settings.OptionalLink("finalScoreText", finalScoreText);
+    settings.OptionalLink("finalBestText", finalBestText);
     settings.Value("timeRemaining", timeRemaining);
     settings.Link("timeUpText", timeUpText);
     settings.Link("btnCross", btnCross);

@@ -13,6 +13,8 @@ public:
 
     Ref<Object> canvas, mainMenu, gameplay, gameOverPanel, panelWin, panelLose;
     Ref<Text> timerText;
+    /// Labels that a game-over panel may carry; the match keeps no best and shows no score.
+    Ref<Text> finalScoreText, finalBestText;
     float timeRemaining = 35;  ///< Seconds.
     float defFontSize = 0;
     Ref<Object> timeUpText;

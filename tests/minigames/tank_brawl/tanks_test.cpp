@@ -94,3 +94,32 @@ TEST_F(TankBrawlTest, APowerUpBoostsOnceAndSaysSo) {
 }
 
 }  // namespace
+
+TEST_F(TankBrawlTest, ABotThatMeetsAnotherTankTurnsAwayAndTheirHullsDoNotPass) {
+    Enter();
+    Bot& rookie = BotNamed("Rookie");
+    Bot& rascal = BotNamed("Rascal");
+    // Without their ram zones, whose knock would part them first.
+    for (const Bot* bot : {&rookie, &rascal}) bot->Self().Find("bumper")->Require<Collider>().SetEnabled(false);
+    rascal.Rigidbody().Stop();
+    rascal.Self().SetPosition(rookie.Self().Position() + Vec3(0, 0, 3.5f));
+    rookie.moveTimer = rookie.stopTimer = 100;
+    rookie.Rigidbody().SetVelocity(Vec3(0, 0, 6));
+    driver->Wait(0.3f);
+    // Before the first touch nothing drives, so only the meeting can have reset the timers.
+    EXPECT_LE(rookie.moveTimer, 3);
+    EXPECT_LE(rookie.stopTimer, 3);
+    EXPECT_LT(rookie.Self().Position().z, rascal.Self().Position().z) << "the hulls did not pass through each other";
+}
+
+TEST_F(TankBrawlTest, ABotThatLandsOnThePlayersTankIsRammedOffIt) {
+    Begin();
+    Player& player = PlayerTank();
+    Bot& rookie = BotNamed("Rookie");
+    rookie.Rigidbody().Stop();
+    rookie.Self().SetPosition(player.Self().Position() + Vec3(0.3f, 1.4f, 0.3f));
+    driver->Wait(3);
+    EXPECT_LT(rookie.health, rookie.maxhealth) << "a tank resting on another is inside its ram zone";
+    const Vec3 apart = rookie.Self().Position() - player.Self().Position();
+    EXPECT_TRUE(rookie.dead || glm::length(Vec3(apart.x, 0, apart.z)) > 2) << "it is no longer on top";
+}
