@@ -15,10 +15,13 @@ public:
     /// The nearest waypoint; of two as near, the earlier in the chain.
     Ref<Object> GetClosestWayPoint() const;
 
+    Ref<WayPoints> waypointInstance;  ///< The exit road.
     Ref<Object> currentWayPoint;
     bool shallMovedWithWayPoint = false;
 
 private:
+    const WayPoints& Road() const;
+
     static constexpr float kArrived = 0.1f;  ///< Units.
     static constexpr float kTurnSeconds = 0.15f;
 

@@ -15,6 +15,7 @@ public:
         settings.OptionalLink("counterCarObj", counterCarObj);
         settings.OptionalLink("counterCarObj2", counterCarObj2);
         settings.Value("orginaltex", orginaltex);
+        settings.Value("orginaltexMat", orginaltexMat);
         settings.Value("ratioBooster1", ratioBooster1);
         settings.Value("ratioBooster2", ratioBooster2);
         settings.OptionalLink("newCamPos", newCamPos);
@@ -30,6 +31,7 @@ public:
     Ref<Object> counterCarObj;   ///< Carries the first phase's change counter.
     Ref<Object> counterCarObj2;  ///< Carries the paintable and the second phase's change counter.
     std::string orginaltex;      ///< The look of the clean car, which the second phase's tool paints back.
+    std::string orginaltexMat;   ///< A material for that look; the look alone is painted back.
     float ratioBooster1 = 1;
     float ratioBooster2 = 1;
     Ref<Object> newCamPos;  ///< A dent level's camera pose, with a camera for its field of view.
