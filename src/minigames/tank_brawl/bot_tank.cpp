@@ -41,7 +41,7 @@ void BotControllerIdleShooter::OnFirstFrame() {
     Object& body = Self().Child(0);
     body.SetLocalScale(body.LocalScale() * BotGrowth(CurrentLevel));
     body.SetLocalPosition(body.LocalPosition() - Vec3(0, static_cast<float>(CurrentLevel - 1) * kSinkPerLevel, 0));
-    Rigidbody().mass = static_cast<float>(CurrentLevel);
+    playerRigidbody->mass = static_cast<float>(CurrentLevel);
     speed += static_cast<float>(Random::Range(-5, 10)) / 10;
     const GameManagerIdle& match = *GameManagerIdle::Instance;
     waypoints = match.waypoints;
@@ -61,7 +61,7 @@ void BotControllerIdleShooter::OnPhysicsStep() {
     if (!match || !match->Running()) return;
     const float step = Time::FixedStep();
     if (healthBarObj->IsActiveSelf() && (healthBarTimer -= step) <= 0) healthBarObj->Hide();
-    Body& body = Rigidbody();
+    Body& body = *playerRigidbody;
     if (dead || !moveActive || Self().Position().y >= kDriveBelow) {
         if (model) model->SetTrail(false);
         body.AddRelativeForce(kAirPull);
@@ -125,7 +125,7 @@ void BotControllerIdleShooter::Die() {
     moveActive = false;
     // Its hull and its bumper go, so the wreck is neither rammed again nor rams; it stays where it burns.
     for (Collider* collider : Self().AllInChildren<Collider>()) collider->SetEnabled(false);
-    Rigidbody().SetKinematic(true);
+    playerRigidbody->SetKinematic(true);
     if (GameManagerIdle::Instance) GameManagerIdle::Instance->BotDestroyed();
     healthBarObj->Hide();
     levelBarObj->Hide();

@@ -10,6 +10,7 @@ class BotControllerIdleShooter : public Tank {
 public:
     float speed = 3;
     bool moveActive = true;
+    Ref<Body> playerRigidbody;  ///< The bot's own body.
     std::vector<Ref<Object>> waypoints;
     Vec3 destination{0};
     float stopDistance = 0.5f;
@@ -26,6 +27,7 @@ public:
     void damage(int amount);
 
     void Bind(Binder& settings) override;
+    void OnCreate() override { playerRigidbody = Rigidbody(); }
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
     void OnFrame() override;

@@ -87,7 +87,7 @@ void playerControllerIdleShooter::OnFrame() {
 void playerControllerIdleShooter::OnPhysicsStep() {
     const GameManagerIdle* match = GameManagerIdle::Instance.Get();
     if (!match || !match->Running()) return;
-    Body& body = Rigidbody();
+    Body& body = *rb;
     if (move && !dead && Self().Position().y < kDriveBelow) {
         if (!tankSMoke->IsPlaying()) tankSMoke->Play();
         model->SetTrail(true);
@@ -147,7 +147,7 @@ void playerControllerIdleShooter::Die() {
 void playerControllerIdleShooter::levelUp() {
     if (dead) return;
     CurrentLevel++;
-    Rigidbody().mass = static_cast<float>(CurrentLevel);
+    rb->mass = static_cast<float>(CurrentLevel);
     Object& holder = *model->visual->Parent();
     const float growth = PlayerGrowthAfterLevelUp(CurrentLevel);
     holder.SetLocalScale(holder.LocalScale() + Vec3(growth));

@@ -20,6 +20,7 @@ public:
     Vec3 moveDirection{0}, targetDirection{0};
     float currentDragDistance = 0;
     bool move = false;
+    Ref<Body> rb;
     int Shield = 0;
     float shootDelayMax = 0.5f;  ///< Seconds between shots; only a power-up changes it.
 
@@ -37,6 +38,7 @@ public:
     void PlayPowerUpParticle() const { PowerUpParticle->Play(); }
 
     void Bind(Binder& settings) override;
+    void OnCreate() override { rb = Rigidbody(); }
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
