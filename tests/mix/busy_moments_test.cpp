@@ -15,6 +15,10 @@ struct Moment {
     float seconds;  ///< Of play by the scene's pilot, long enough to reach its busiest part.
 };
 
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.scene;
+}
+
 class BusyMoment : public GameTest, public testing::WithParamInterface<Moment> {
 protected:
     BusyMoment() { Audio::OpenLoopback(); }
@@ -34,17 +38,19 @@ TEST_P(BusyMoment, NeverClipsAndIsHeard) {
     } catch (const Playtest::Failure&) {
         // A lost level sounds as busy as a won one; only the sound is judged here.
     }
-    ASSERT_FALSE(mix.empty());
+    const float heard = static_cast<float>(mix.size()) / (2 * 44100);  // seconds, of the loopback's two channels
+    ASSERT_GT(heard, 10) << "the pilot never reached the busy part";
 
     float peak = 0;
     for (const float sample : mix) peak = std::max(peak, std::abs(sample));
     // Loudness over half seconds of both channels, so that the music between the effects counts too. The music
     // comes in once it has loaded and goes with the end panel, so only the loudest stretch is judged.
-    const std::size_t window = 44100;  // both channels of the loopback's 44.1 kHz
+    const std::size_t window = 44100;
     float loudest = 0;
     for (std::size_t at = 0; at + window <= mix.size(); at += window) {
         loudest = std::max(loudest, Rms(std::span(mix).subspan(at, window)));
     }
+    RecordProperty("seconds", fmt::format("{:.0f}", heard));
     RecordProperty("peak_dbfs", fmt::format("{:.1f}", 20 * std::log10(peak)));
     RecordProperty("loudest_half_second_db", fmt::format("{:.1f}", 20 * std::log10(loudest)));
     EXPECT_LT(peak, 0.9f) << "the mix clips";
@@ -52,7 +58,8 @@ TEST_P(BusyMoment, NeverClipsAndIsHeard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BusyMoment,
-                         testing::Values(Moment{"JandorScene", 90}, Moment{"CarAttack", 60}, Moment{"TankBrawl", 60}),
+                         testing::Values(Moment{"JandorScene", 90}, Moment{"CarAttack", 60}, Moment{"TankBrawl", 60},
+                                         Moment{"Restore_Jandor", 120}, Moment{"ScribbleClimb", 120}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
