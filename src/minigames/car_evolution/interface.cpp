@@ -270,6 +270,17 @@ void LevelCompletePanelNew::OnCreate() {
     DisableUIGroup();
 }
 
+void LevelCompletePanelNew::OnEnable() {
+    MiniGameRewardPanel::OnEnable();
+    nextButton->Self().Hide();
+    Start(ShowNextLater());
+}
+
+Routine LevelCompletePanelNew::ShowNextLater() {
+    co_await Seconds(kNextDelay);
+    nextButton->Self().Show();
+}
+
 int LevelCompletePanelNew::BaseReward() {
     return Preferences::GetInt(kCoinCountKey);
 }

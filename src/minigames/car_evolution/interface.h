@@ -189,15 +189,20 @@ private:
 class LevelCompletePanelNew : public MiniGameRewardPanel {
 public:
     static constexpr float kShowDelay = 2;  ///< Seconds after the win.
+    static constexpr float kNextDelay = 2;  ///< Seconds after the panel shows, so that the advert is seen first.
 
     void EnableUIGroup() { Self().Show(); }
     void DisableUIGroup() { Self().Hide(); }
 
     void OnCreate() override;
+    void OnEnable() override;
 
 protected:
     int BaseReward() override;
     void OnPaid() override;
+
+private:
+    Routine ShowNextLater();
 };
 
 }  // namespace CarEvolution

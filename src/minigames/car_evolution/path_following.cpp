@@ -122,7 +122,10 @@ void RunnerController::OnFrame() {
 
 void RunnerController::HandleControl() {
     if (_controllerTypes == ControllerTypes::Keyboard) {
-        SteerByKeyboard(Input::Axis("Horizontal"), Input::Axis("Horizontal"), Time::Delta());
+        // The eased axis moves the car; the keys as they are now tilt it, so that the tilt ends with the press.
+        const float raw = static_cast<float>(Input::KeyHeld("d") || Input::KeyHeld("right")) -
+                          static_cast<float>(Input::KeyHeld("a") || Input::KeyHeld("left"));
+        SteerByKeyboard(Input::Axis("Horizontal"), raw, Time::Delta());
     } else {
         HandleTouchInput();
     }

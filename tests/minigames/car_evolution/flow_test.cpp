@@ -70,7 +70,7 @@ TEST_F(CarEvolutionTest, ALevelEndsOnceAndItsFirstEndingHolds) {
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(fails, 0);
     EXPECT_EQ(Stored("InGameLevelCount"), 2) << "counted once";
-    driver->Wait(2.5f);
+    driver->Wait(4.5f);
     EXPECT_TRUE(driver->CanClick("nextButton"));
     EXPECT_FALSE(FindObject("failText"));
 }
@@ -100,12 +100,24 @@ protected:
         driver->Click("startPanel");
         Preferences::SetInt(kCoinCountKey, cash);
         Game().LevelComplete();
-        driver->Until("nextButton", 3);
+        driver->Until("nextButton", 5);
         driver->Wait(0.3f);
         return std::stoi(FindObject("txtReward")->Require<Text>().GetText());
     }
     static int Shown() { return std::stoi(FindObject("txtReward2X")->Require<Text>().GetText()); }
 };
+
+TEST_F(RewardPanel, OffersTheAdvertFirstAndNextTwoSecondsLater) {
+    Start("CarEvMiniGame", {.preferences = R"({"TutorialShown": 1})"});
+    driver->Click("startPanel");
+    Game().LevelComplete();
+    driver->Until("watchAdButton", 3);
+    driver->Wait(1.8f);
+    EXPECT_TRUE(driver->CanClick("watchAdButton"));
+    EXPECT_FALSE(FindObject("nextButton"));
+    driver->Wait(0.4f);
+    EXPECT_TRUE(driver->CanClick("nextButton"));
+}
 
 TEST_F(RewardPanel, PaysThroughTheAdvertWhatItsButtonShowsWhateverTheAdvertAnswers) {
     const int reward = WinWithCash(3, R"({"advertsAvailable": false})");
