@@ -121,8 +121,7 @@ private:
 
 namespace CarEvolution {
 
-/// Marks a level template: the car starts the level as the model that it names (the scene's car manager's 6 unless a
-/// level says otherwise).
+/// Marks a level template: the car starts every level as the wreck, model 6 of the scene's car manager.
 class LevelDetails : public Component {
 public:
     static constexpr int kStartingModel = 6;
