@@ -18,6 +18,11 @@ if(JANDOR_SANITIZE)
     add_compile_options(-O1 -fsanitize=${JANDOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${JANDOR_SANITIZE})
     add_compile_definitions(JANDOR_SANITIZED)
+    # Every program and library made from here on carries a dlclose that keeps libraries loaded, exported so that
+    # the shared libraries call it in place of the system's.
+    add_library(keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+    link_libraries(keep_libraries_loaded)
+    add_link_options(LINKER:--export-dynamic-symbol=dlclose)
 endif()
 
 if(JANDOR_FUZZ)

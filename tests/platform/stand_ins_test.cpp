@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/storage/safe_file.h"
 #include "platform/analytics.h"
 #include "platform/desktop/stand_in.h"
@@ -41,6 +45,19 @@ TEST_F(StandIns, TheLogKeepsItsNewestWholeLinesWithinItsBound) {
     ASSERT_GT(events.size(), 100u);
     EXPECT_EQ(events.back(), "2999");
     EXPECT_EQ(events.front(), std::to_string(3000 - events.size()));
+}
+
+TEST_F(StandIns, AFullDiskLeavesNoPartOfALineInTheLog) {
+    Platform::Analytics::LogEvent("before", {});
+    // A bound on the size of files fails a write partway, as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{std::filesystem::file_size(dataFolder / "services.jsonl") + 10, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Platform::Analytics::LogEvent("lost", {});
+    const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &room);
+    Platform::Analytics::LogEvent("after", {});
+    EXPECT_THAT(ServiceLog::Events(), ElementsAre("before", "after"));
 }
 
 TEST_F(StandIns, KeysAndUnitsNeverReachALog) {

@@ -30,7 +30,15 @@ void Append(const Json& call) {
     const std::string line = call.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     const auto size = static_cast<std::streamoff>(logStream.tellp());
     if (std::cmp_greater(size + std::ssize(line), kLargestLogBytes)) DropOlderHalf();
+    const auto start = static_cast<std::uintmax_t>(logStream.tellp());
     logStream << line << std::flush;
+    if (logStream) return;
+    // A full disk took part of the line, or none. That part is taken back, so that each line stays whole, and the
+    // stream starts afresh so that nothing of this line waits in it.
+    logStream.close();
+    std::error_code ignored;
+    std::filesystem::resize_file(logFile, start, ignored);
+    OpenLog(std::filesystem::path(logFile));
 }
 
 Routine AnswerLater(float seconds, std::function<void()> answer) {
