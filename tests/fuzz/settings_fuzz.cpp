@@ -4,10 +4,6 @@
 #include "platform/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Platform::SettingsFile settings =
-        Platform::ReadSettings(Fuzz::Store("settings.json", Fuzz::Text(data, size)));
-    for (const auto& [key, value] : settings.remote) {
-        if (key.empty() && value.empty()) continue;
-    }
+    Platform::ReadSettings(Fuzz::Store("settings.json", Fuzz::Text(data, size)));
     return 0;
 }

@@ -17,6 +17,30 @@ tbb::task_arena& Workers() {
     return arena;
 }
 
+// The thread library copies a task into its own store and hands it to a worker in code that the thread checker cannot
+// see. Under the checker each copy is told to it as handed over, and each start as taken over; elsewhere these are
+// nothing.
+#if defined(__SANITIZE_THREAD__)
+#define JANDOR_THREAD_CHECKER
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define JANDOR_THREAD_CHECKER
+#endif
+#endif
+#ifdef JANDOR_THREAD_CHECKER
+extern "C" void __tsan_acquire(void* address);  // NOLINT(bugprone-reserved-identifier)
+extern "C" void __tsan_release(void* address);  // NOLINT(bugprone-reserved-identifier)
+void HandOver() {
+    __tsan_release(&Workers());
+}
+void TakeOver() {
+    __tsan_acquire(&Workers());
+}
+#else
+void HandOver() {}
+void TakeOver() {}
+#endif
+
 }  // namespace
 
 struct Job::Work {
@@ -43,6 +67,30 @@ struct Job::Work {
     }
 };
 
+/// What a worker is given: a share of the work. The thread library recycles the memory of its tasks from thread to
+/// thread, unseen by the checker too, so the making of one first takes over what the end of the last handed over.
+struct Job::Task {
+    struct Order {
+        Order() { TakeOver(); }
+        Order(const Order& /*other*/) : Order() {}
+        Order& operator=(const Order&) = delete;
+        ~Order() { HandOver(); }
+    } order;  ///< First, so that it is made before the share and goes after it.
+    std::shared_ptr<Work> work;
+
+    explicit Task(std::shared_ptr<Work> work) : work(std::move(work)) {}
+    Task(const Task& other) : work(other.work) { HandOver(); }
+    Task(Task&& other) noexcept : work(std::move(other.work)) { HandOver(); }
+    Task& operator=(const Task&) = delete;
+    Task& operator=(Task&&) = delete;
+    ~Task() = default;
+
+    void operator()() const {
+        TakeOver();
+        work->Drain();
+    }
+};
+
 Job::Job(std::function<void()> work) : Job(1, 1, [single = std::move(work)](int) { single(); }) {}
 
 Job::Job(int count, int batch, std::function<void(int)> run) {
@@ -52,7 +100,7 @@ Job::Job(int count, int batch, std::function<void(int)> run) {
     work->count = count;
     work->batch = std::max(batch, 1);
     const int hands = std::min((count - 1) / work->batch + 1, Workers().max_concurrency());
-    for (int i = 0; i < hands; ++i) Workers().enqueue([shared = work] { shared->Drain(); });
+    for (int i = 0; i < hands; ++i) Workers().enqueue(Task{work});
 }
 
 Job& Job::operator=(Job&& other) noexcept {

@@ -29,6 +29,7 @@ public:
 
 private:
     struct Work;
+    struct Task;
 
     void Wait() const;
 
