@@ -9,7 +9,8 @@
 namespace ParkingJam::Scripts {
 
 int LevelManager::LevelCount() {
-    return Preferences::GetInt(kLevelKey);
+    // A count, so that moving on from any stored value cannot overflow.
+    return Preferences::GetCount(kLevelKey);
 }
 
 void LevelManager::SetLevelCount(int count) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/storage/safe_file.h"
 #include "engine/ui/ui.h"
 #include "hub/ui_manager.h"
@@ -96,6 +98,14 @@ TEST_F(LevelEndTest, ADamagedCountPlaysSomeLevel) {
     OpenPark(-3);
     ASSERT_TRUE(LevelManager::Instance().current);
     EXPECT_GT(LevelManager::Instance().current->numberOfCar, 0);
+}
+
+TEST_F(LevelEndTest, SkipFromTheHighestCountMovesOnWithoutWrappingRound) {
+    OpenPark(std::numeric_limits<int>::max());
+    driver->Click("restartButtonInGame");
+    driver->Wait(0.3f);
+    EXPECT_GT(LevelManager::LevelCount(), 0);
+    EXPECT_TRUE(LevelManager::Instance().current);
 }
 
 /// A level and a seed for the swipes.
