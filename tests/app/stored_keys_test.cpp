@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -67,6 +68,7 @@ struct Abuse {
 
 const Abuse kAbuses[] = {
     {"Negative", -7, "-7"},
+    {"Lowest", std::numeric_limits<int>::min(), "-2147483648"},
     {"Huge", 2147483647, "2147483647"},
     {"Text", "wrong", "wrong"},
     {"List", Json::array({1}), "[1]"},
