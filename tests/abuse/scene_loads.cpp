@@ -49,10 +49,14 @@ int LoadScenesInTurn(const std::string& folder, int count) {
     }
     if (rounds.size() < 3) throw std::runtime_error("too few loads to tell: give at least three rounds of the list");
 
-    const auto [low, high] = std::minmax_element(rounds.begin() + 1, rounds.end());
+    // The first third fills what is kept for good: icons, and the models and arenas that chance picks first.
+    const auto warm = rounds.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(rounds.size() / 3, 1));
+    const auto [low, high] = std::minmax_element(warm, rounds.end());
     const double spread = *high - *low;
-    fmt::print("{} loads: resident memory within {:.1f} MB after the first round (allowed {:.0f})\n", count, spread,
-               kBand);
+    fmt::print(
+        "{} loads: resident memory from {:.1f} MB after the first round to {:.1f} MB; within {:.1f} MB after the "
+        "first third (allowed {:.0f})\n",
+        count, rounds.front(), rounds.back(), spread, kBand);
     return spread <= kBand ? 0 : 1;
 }
 
