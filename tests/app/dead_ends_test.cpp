@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/audio/mixer.h"
+#include "engine/core/screen.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prelude.h"
 #include "engine/storage/preferences.h"
@@ -31,6 +32,7 @@ using Engine::Json;
 constexpr float kSettle = 1.5f;      ///< Seconds for a scene to open its first screen.
 constexpr float kAnswer = 1.2f;      ///< Seconds a tap has to show that it did something.
 constexpr int kMostStepsBack = 10;   ///< Taps on the way back to the hub.
+constexpr int kLongestPlay = 40;     ///< Seconds a round may take to end by itself and show its way out.
 constexpr double kFirstDay = 1.8e9;  ///< The calendar's seconds at the start.
 
 /// A button that is meant to do nothing that can be seen here, and why.
@@ -46,6 +48,8 @@ struct Room {
     std::vector<Exemption> exempt;
     /// Buttons that start play: the screen they lead to is left by playing to its end, not by a button.
     std::set<std::string> startsPlay;
+    /// The scene's first screen has no button, and a touch anywhere starts a round that ends by itself.
+    bool startsOnTouch = false;
 };
 
 /// A button in reach, and where to tap it.
@@ -167,11 +171,20 @@ std::string FindWayBack(Playtest::Driver& driver) {
     const auto wayOut = [&] {
         return std::ranges::find_if(kWaysOut, [&](const std::string& name) { return driver.CanClick(name); });
     };
+    bool touched = false;
     for (int step = 0; step < kMostStepsBack; ++step) {
-        // Something may still be on its way: a pop-up, a fading screen, the next scene.
-        for (int second = 0; second < 3 && !AtHub(driver) && wayOut() == kWaysOut.end(); ++second) driver.Wait(1);
+        // Something may still be on its way: a pop-up, a fading screen, the next scene, the end of a round.
+        for (int second = 0; second < kLongestPlay && !AtHub(driver) && wayOut() == kWaysOut.end(); ++second) {
+            driver.Wait(1);
+        }
         if (AtHub(driver)) return "";
         const auto way = wayOut();
+        if (way == kWaysOut.end() && !touched && TargetsInReach().empty()) {
+            // A screen with nothing to tap starts its round on a touch, as a player would find.
+            driver.Tap(Screen::Size() / 2.0f);
+            touched = true;
+            continue;
+        }
         if (way == kWaysOut.end()) return "no way out of:\n" + Playtest::DescribeInterface();
         if (*way == "adClose") driver.Wait(3.5f);
         driver.Click(*way);
@@ -195,7 +208,9 @@ TEST_P(NoDeadEnds, EveryButtonAnswersAndLeadsBackToTheHub) {
         std::set<std::string> heardAlone;
         const std::string idle = InChild(room, size, [&](FreshStart& start) {
             std::string answer;
-            for (const Target& target : TargetsInReach()) {
+            std::vector<Target> inReach = TargetsInReach();
+            if (room.startsOnTouch) inReach.push_back({"the first touch", Screen::Size() / 2.0f});
+            for (const Target& target : inReach) {
                 answer += fmt::format("{}\t{}\t{}\n", target.name, target.point.x, target.point.y);
             }
             start.WaitUntil(start->Now() + kAnswer);
@@ -257,6 +272,8 @@ const std::vector<Room> kRooms = {
     {.name = "ScribbleClimb", .scene = "ScribbleClimb"},
     {.name = "Level1", .scene = "Level1"},
     {.name = "Restore_Jandor", .scene = "Restore_Jandor"},
+    {.name = "TankBrawl", .scene = "TankBrawl", .startsOnTouch = true},
+    {.name = "CarEvMiniGame", .scene = "CarEvMiniGame"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, NoDeadEnds, testing::ValuesIn(kRooms), [](const auto& info) { return info.param.name; });
