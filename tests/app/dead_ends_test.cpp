@@ -23,17 +23,19 @@
 #include "engine/ui/interface.h"
 #include "playtest/driver.h"
 #include "playtest/interface.h"
+#include "playtest/pilots.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 using Engine::Json;
 
-constexpr float kSettle = 1.5f;      ///< Seconds for a scene to open its first screen.
-constexpr float kAnswer = 1.2f;      ///< Seconds a tap has to show that it did something.
-constexpr int kMostStepsBack = 10;   ///< Taps on the way back to the hub.
-constexpr int kLongestPlay = 40;     ///< Seconds a round may take to end by itself and show its way out.
-constexpr double kFirstDay = 1.8e9;  ///< The calendar's seconds at the start.
+constexpr float kSettle = 1.5f;       ///< Seconds for a scene to open its first screen.
+constexpr float kAnswer = 1.2f;       ///< Seconds a tap has to show that it did something.
+constexpr int kMostStepsBack = 10;    ///< Taps on the way back to the hub.
+constexpr int kLongestPlay = 40;      ///< Seconds a round may take to end by itself and show its way out.
+constexpr float kLongestLevel = 120;  ///< Seconds a pilot may take to play a level to its end.
+constexpr double kFirstDay = 1.8e9;   ///< The calendar's seconds at the start.
 
 /// A button that is meant to do nothing that can be seen here, and why.
 struct Exemption {
@@ -50,6 +52,9 @@ struct Room {
     std::set<std::string> startsPlay;
     /// The scene's first screen has no button, and a touch anywhere starts a round that ends by itself.
     bool startsOnTouch = false;
+    /// Before the buttons are counted: the scene's pilot plays to the end panel, then these are clicked in turn.
+    bool playToTheEnd = false;
+    std::vector<std::string> opening;
 };
 
 /// A button in reach, and where to tap it.
@@ -78,6 +83,14 @@ public:
         };
         driver->Enter(room.scene);
         driver->Wait(kSettle);
+        if (room.playToTheEnd) {
+            Playtest::Autoplay(*driver, kLongestLevel);
+            driver->Wait(kSettle);
+        }
+        for (const std::string& name : room.opening) {
+            driver->Click(name);
+            driver->Wait(kSettle);
+        }
         heard.clear();
     }
 
@@ -274,6 +287,18 @@ const std::vector<Room> kRooms = {
     {.name = "Restore_Jandor", .scene = "Restore_Jandor"},
     {.name = "TankBrawl", .scene = "TankBrawl", .startsOnTouch = true},
     {.name = "CarEvMiniGame", .scene = "CarEvMiniGame"},
+
+    // Panels that take more than one tap to reach.
+    {.name = "Settings", .scene = "JandorScene", .startsPlay = {"ButtonStart"}, .opening = {"btnSetting"}},
+    {.name = "LevelComplete", .scene = "JandorScene", .playToTheEnd = true},
+    {.name = "CoinShortage", .scene = "Market", .opening = {"item4002", "btnBuy"}},
+    {.name = "GarageOffer", .scene = "ItemCollection", .opening = {"cell2001"}},
+    {.name = "CarAttackEnd", .scene = "CarAttack", .playToTheEnd = true},
+    {.name = "CarEvMiniGameEnd", .scene = "CarEvMiniGame", .playToTheEnd = true},
+    {.name = "ScribbleClimbEnd", .scene = "ScribbleClimb", .playToTheEnd = true},
+    {.name = "Level1End", .scene = "Level1", .playToTheEnd = true},
+    {.name = "Restore_JandorEnd", .scene = "Restore_Jandor", .playToTheEnd = true},
+    {.name = "TankBrawlEnd", .scene = "TankBrawl", .playToTheEnd = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, NoDeadEnds, testing::ValuesIn(kRooms), [](const auto& info) { return info.param.name; });
