@@ -28,8 +28,6 @@
 
 namespace {
 
-using Engine::Json;
-
 constexpr float kSettle = 1.5f;       ///< Seconds for a scene to open its first screen.
 constexpr float kAnswer = 1.2f;       ///< Seconds a tap has to show that it did something.
 constexpr int kMostStepsBack = 10;    ///< Taps on the way back to the hub.
