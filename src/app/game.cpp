@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/scene_list.h"
 #include "app/wiring.h"
 #include "engine/core/application.h"
@@ -13,7 +17,21 @@
 
 namespace App {
 
+namespace {
+
+/// Each worker thread would otherwise get an allocator arena of its own. What a scene load frees is then scattered
+/// over a dozen arenas, each keeping its high-water mark, and memory creeps up load after load. One arena keeps it
+/// flat; the workers allocate too seldom for its lock to cost a frame.
+void ShareOneAllocatorArena() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+}  // namespace
+
 Game::Game(const Options& options) : lock(options.dataFolder) {
+    ShareOneAllocatorArena();
     Application() = {.identifier = "com.vorlan.jandor",
                      .version = JANDOR_VERSION,
                      .dataFolder = options.dataFolder,
