@@ -35,6 +35,11 @@ float Size(vec4 difference) { return dot(difference, difference); }
 
 void main() {
     vec4 here = At(0, 0), left = At(-1, 0), right = At(1, 0), below = At(0, -1), above = At(0, 1);
+    // Most of a picture lies on no edge, and there the blend below comes to nothing: skip its further reads.
+    if (max(max(Size(left - here), Size(right - here)), max(Size(below - here), Size(above - here))) <= 0.008) {
+        result = here;
+        return;
+    }
     vec4 rising = At(1, 1) - At(-1, -1), falling = At(1, -1) - At(-1, 1);
     bool level = Size(rising - falling + above - below) + Size(above + below - 2.0 * here) >=
                  Size(rising + falling + right - left) + Size(left + right - 2.0 * here);
