@@ -6,22 +6,9 @@
 
 namespace {
 
-class Jigsaw : public RaceTest {
+class Jigsaw : public HubPanelTest {
 protected:
-    void Open(const std::string& preferences = "{}") {
-        std::string stored = preferences;
-        stored.insert(1, R"("current_scene": 2)" + std::string(stored.size() > 2 ? ", " : ""));
-        StartRace(stored);
-        OpenAgain();
-    }
-    void OpenAgain() {
-        driver->Click("btnJigsaw");
-        driver->Wait(kSettle);
-    }
-    void Close() {
-        driver->Click("crossButton");
-        driver->Wait(kSettle);
-    }
+    Jigsaw() : HubPanelTest("btnJigsaw", "crossButton") {}
     void UseKey() {
         driver->Click("keyButton");
         driver->Wait(kKeyFlight);
@@ -42,8 +29,7 @@ protected:
         return timer ? timer->Require<Text>().GetText() : "";
     }
 
-    static constexpr float kSettle = 0.5f;     // Seconds, as is the next.
-    static constexpr float kKeyFlight = 1.4f;  // Until the piece is uncovered.
+    static constexpr float kKeyFlight = 1.4f;  // Seconds, until the piece is uncovered.
 };
 
 TEST_F(Jigsaw, ANewPlayerHasThreeKeysForTheFirstSkin) {

@@ -9,22 +9,9 @@
 
 namespace {
 
-class SeasonPass : public RaceTest {
+class SeasonPass : public HubPanelTest {
 protected:
-    void Open(const std::string& preferences = "{}") {
-        std::string stored = preferences;
-        stored.insert(1, R"("current_scene": 2)" + std::string(stored.size() > 2 ? ", " : ""));
-        StartRace(stored);
-        OpenAgain();
-    }
-    void OpenAgain() {
-        driver->Click("btnSeasonPass");
-        driver->Wait(kSettle);
-    }
-    void Close() {
-        driver->Click("crossButton");
-        driver->Wait(kSettle);
-    }
+    SeasonPass() : HubPanelTest("btnSeasonPass", "crossButton") {}
 
     static std::vector<PassItem*> Rows() { return FindComponents<PassItem>(); }
     static Object& Row(int index) { return Rows().at(static_cast<std::size_t>(index))->Self(); }
@@ -43,8 +30,6 @@ protected:
         driver->Tap(Vec2(Row(row).Require(side).Position()));
         driver->Wait(kSettle);
     }
-
-    static constexpr float kSettle = 0.5f;  // Seconds.
 };
 
 TEST_F(SeasonPass, TheSeasonStartsAtTheFirstOpeningAndLastsFifteenDays) {

@@ -8,26 +8,15 @@
 
 namespace {
 
-class SpinWheel : public RaceTest {
+class SpinWheel : public HubPanelTest {
 protected:
-    void Open() {
-        StartRace(R"({"current_scene": 2, "LifeTimeScore": 10})");
-        OpenAgain();
-    }
-    void OpenAgain() {
-        driver->Click("btnSpinWheel");
-        driver->Wait(kSettle);
-    }
-    void Close() {
-        driver->Click("uiCrossButton");
-        driver->Wait(kSettle);
-    }
+    SpinWheel() : HubPanelTest("btnSpinWheel", "uiCrossButton") {}
+    void Open() { HubPanelTest::Open(R"({"LifeTimeScore": 10})"); }
     static PickerWheel& Wheel() { return *FindComponent<PickerWheel>(); }
     static const WheelPiece& UnderPointer() { return Wheel().Pieces()[Wheel().IndexUnderPointer()]; }
     static std::string Balance() { return FindObject("resValueText")->Require<Text>().GetText(); }
 
-    static constexpr float kSettle = 0.5f;  // Seconds, as is the next.
-    static constexpr float kSpin = 5.2f;
+    static constexpr float kSpin = 5.2f;  // Seconds.
 };
 
 TEST_F(SpinWheel, ASpinPaysThePieceUnderThePointerAndLocksTheWheelForAnHour) {

@@ -44,3 +44,31 @@ protected:
         driver->Wait(0.1f);
     }
 };
+
+/// A hub panel over the race's start screen, opened by its hub button and left by its close button.
+class HubPanelTest : public RaceTest {
+protected:
+    HubPanelTest(const char* button, const char* closeButton) : button(button), closeButton(closeButton) {}
+
+    /// Starts on the third level, where the hub's buttons show, with these stored values besides.
+    void Open(const std::string& preferences = "{}") {
+        std::string stored = preferences;
+        stored.insert(1, R"("current_scene": 2)" + std::string(stored.size() > 2 ? ", " : ""));
+        StartRace(stored);
+        OpenAgain();
+    }
+    void OpenAgain() {
+        driver->Click(button);
+        driver->Wait(kSettle);
+    }
+    void Close() {
+        driver->Click(closeButton);
+        driver->Wait(kSettle);
+    }
+
+    static constexpr float kSettle = 0.5f;  // Seconds.
+
+private:
+    const char* button;
+    const char* closeButton;
+};
