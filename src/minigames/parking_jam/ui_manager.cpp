@@ -2,6 +2,7 @@
 
 #include "ads/mobile_ads_manager.h"
 #include "engine/core/application.h"
+#include "engine/input/input.h"
 #include "minigames/parking_jam/audio_manager.h"
 #include "minigames/parking_jam/game_manager.h"
 #include "minigames/parking_jam/level_manager.h"
@@ -15,6 +16,7 @@ void UiManager::Bind(Binder& settings) {
     settings.OptionalLink("homeButtonMenu", homeButtonMenu);
     settings.Link("levelCompleteParent", levelCompleteParent);
     settings.Value("isMainMenu", isMainMenu);
+    settings.OptionalLink("startHint", startHint);
 }
 
 void UiManager::OnFirstFrame() {
@@ -25,6 +27,12 @@ void UiManager::OnFirstFrame() {
     for (const Ref<Button>& home : {homeButtonInGame, homeButtonMenu}) {
         if (home) home->onClick.Subscribe(this, &UiManager::Home);
     }
+}
+
+void UiManager::OnFrame() {
+    if (!startHint || !startHint->IsActive()) return;
+    const std::vector<Touch>& touches = Input::Touches();
+    if (!touches.empty() && touches.front().phase == TouchPhase::Began) startHint->Hide();
 }
 
 void UiManager::OnLevelComplete() {

@@ -13,6 +13,7 @@ public:
 
     void Bind(Binder& settings) override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     /// The park is empty: a fanfare, then the panel.
     void OnLevelComplete();
@@ -28,6 +29,7 @@ private:
     Ref<Button> restartButtonInGame, homeButtonInGame;
     Ref<Button> restartButtonMenu, homeButtonMenu;  ///< On a menu, when there is one.
     Ref<Object> levelCompleteParent;
+    Ref<Object> startHint;  ///< How to play, shown until the first touch.
     bool isMainMenu = false;
 };
 

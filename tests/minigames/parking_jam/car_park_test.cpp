@@ -19,7 +19,9 @@ TEST_F(CarParkTest, ASwipeAlongTheAxisSendsTheCarDownTheRoadToItsEnd) {
     OpenPark();
     UseLayout("pair");
     Player& left = Car("left");
+    EXPECT_TRUE(FindObject("startHint")) << "how to play shows until the first touch";
     Swipe("left", -kForward);
+    EXPECT_FALSE(FindObject("startHint"));
     driver->Until([&] { return OnRoad(left); }, 2, "the car to reach the road");
     EXPECT_LT(left.Self().Position().z, -9) << "it left by the bottom";
     EXPECT_TRUE(left.rigidBody->IsKinematic());
