@@ -66,6 +66,10 @@ struct Abuse {
     const char* remote;  ///< As the settings file's remote values hold it: text.
 };
 
+void PrintTo(const Abuse& abuse, std::ostream* out) {
+    *out << abuse.stored.dump();
+}
+
 const Abuse kAbuses[] = {
     {"Negative", -7, "-7"},
     {"Lowest", std::numeric_limits<int>::min(), "-2147483648"},

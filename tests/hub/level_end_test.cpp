@@ -106,6 +106,10 @@ struct PanelsCase {
     bool spinFree, board, wheel;
 };
 
+void PrintTo(const PanelsCase& c, std::ostream* out) {
+    *out << "level " << c.level << ", " << c.keys << " keys, spin " << (c.spinFree ? "free" : "taken");
+}
+
 class PanelsOverTheReward : public LevelEnd, public testing::WithParamInterface<PanelsCase> {};
 
 TEST_P(PanelsOverTheReward, OpenForAFullSetOfKeysAndAFreeSpin) {
@@ -121,6 +125,11 @@ TEST_P(PanelsOverTheReward, OpenForAFullSetOfKeysAndAFreeSpin) {
 INSTANTIATE_TEST_SUITE_P(, PanelsOverTheReward,
                          testing::Values(PanelsCase{1, 3, true, false, false}, PanelsCase{2, 3, true, false, true},
                                          PanelsCase{2, 3, false, false, false}, PanelsCase{5, 3, true, true, true},
-                                         PanelsCase{5, 3, false, true, false}, PanelsCase{5, 2, false, false, false}));
+                                         PanelsCase{5, 3, false, true, false}, PanelsCase{5, 2, false, false, false}),
+                         [](const auto& info) {
+                             const PanelsCase& c = info.param;
+                             return fmt::format("Level{}Keys{}{}", c.level, c.keys,
+                                                c.spinFree ? "SpinFree" : "SpinTaken");
+                         });
 
 }  // namespace

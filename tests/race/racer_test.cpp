@@ -23,6 +23,10 @@ struct Hit {
     bool fails = false;
 };
 
+void PrintTo(const Hit& hit, std::ostream* out) {
+    *out << hit.tag << " " << hit.value << " at " << hit.before;
+}
+
 class Counter : public RaceTest, public testing::WithParamInterface<Hit> {};
 
 TEST_P(Counter, FollowsWhatTheRacerTouches) {

@@ -14,6 +14,10 @@ struct Swipe {
     float roll;  ///< Of its visual, in degrees, after the tilt.
 };
 
+void PrintTo(const Swipe& swipe, std::ostream* out) {
+    *out << swipe.pixels << " px";
+}
+
 class TouchSteering : public CarEvolutionTest, public testing::WithParamInterface<Swipe> {};
 
 TEST_P(TouchSteering, MovesByTheSwipeAndTiltsOnlyPastTwoPixels) {
@@ -28,8 +32,12 @@ TEST_P(TouchSteering, MovesByTheSwipeAndTiltsOnlyPastTwoPixels) {
 
 INSTANTIATE_TEST_SUITE_P(CarEvolution, TouchSteering,
                          testing::Values(Swipe{1, 0.06f * 60 / 540, 0}, Swipe{3, 0.06f * 3 * 60 / 540, -10},
-                                         Swipe{-3, -0.06f * 3 * 60 / 540, 10}, Swipe{540, 2, -10},
-                                         Swipe{-540, -2, 10}));
+                                         Swipe{-3, -0.06f * 3 * 60 / 540, 10}, Swipe{540, 2, -10}, Swipe{-540, -2, 10}),
+                         [](const auto& info) {
+                             const float pixels = info.param.pixels;
+                             return fmt::format("{}{}px", pixels < 0 ? "Left" : "Right",
+                                                static_cast<int>(std::abs(pixels)));
+                         });
 
 TEST_F(CarEvolutionTest, AFrameOfNoTimeDoesNotSteer) {
     Begin();
