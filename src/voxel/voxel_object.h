@@ -16,6 +16,8 @@ class VoxelObject : public Component, public VoxelSettings {
 public:
     /// The `overrideMax` that leaves an impact's reach to `maxVoxelDistance`.
     static constexpr float kUsualReach = -1;
+    /// The strength of every collision's impact, whatever its speed.
+    static constexpr float kCollisionStrength = 2;
 
     bool createCollider = true;
     bool buildEntire = true;  ///< Every model of the file, the further ones as siblings; otherwise only `buildModel`.

@@ -8,7 +8,6 @@
 namespace Shardwork {
 namespace {
 
-constexpr float kCollisionStrength = 2;
 constexpr float kQuietestImpact = 0.1f;
 constexpr float kLoudestImpact = 2;
 constexpr float kEffectSeconds = 1;

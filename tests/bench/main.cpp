@@ -3,15 +3,17 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/measurement.h"
+#include "bench/smash.h"
 
 namespace {
 
 using Bench::Measurement;
 
-std::optional<Measurement> BestOf(const Bench::Case& benchCase, int runs) {
-    std::optional<Measurement> best = Bench::Measure(benchCase);
+template <class Figures>
+std::optional<Figures> BestOf(int runs, const std::function<std::optional<Figures>()>& measure) {
+    std::optional<Figures> best = measure();
     for (int run = 1; best && run < runs; ++run) {
-        const std::optional<Measurement> next = Bench::Measure(benchCase);
+        const std::optional<Figures> next = measure();
         if (!next) return std::nullopt;
         best->KeepBest(*next);
     }
@@ -31,6 +33,19 @@ void Print(const Bench::Case& benchCase, const Measurement& m) {
                Beside(m.load, benchCase.loadBudget), m.triangles);
 }
 
+void Print(const Bench::Smash& s) {
+    fmt::print(
+        "smash=CarAttack impact_p50_ms={:.2f} impact_p99_ms={:.2f} most_in_the_air={} frame_p50_ms={:.2f} "
+        "frame_p99_ms={:.2f} logic_p50_ms={:.2f} logic_p99_ms={:.2f}\n",
+        s.impactMedian, s.impactWorst, s.mostInTheAir, s.frameMedian, s.frameWorst, s.logicMedian, s.logicWorst);
+    const std::string crowd = s.mostInTheAir < Bench::Smash::kCrowd
+                                  ? fmt::format("never {} in the air OVER", Bench::Smash::kCrowd)
+                                  : fmt::format("with {} in the air: frame {}, {}; logic {}, {}", Bench::Smash::kCrowd,
+                                                Beside(s.frameMedian, 12), Beside(s.frameWorst, 16.7),
+                                                Beside(s.logicMedian, 1), Beside(s.logicWorst, 4));
+    fmt::print("    against budget: a car's impact adds to a frame {}; {}\n", Beside(s.impactWorst, 2), crowd);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -46,12 +61,18 @@ int main(int argc, char** argv) try {
     bool failed = false;
     for (const Bench::Case& benchCase : Bench::Cases()) {
         if (!scene.empty() && scene != benchCase.scene) continue;
-        const std::optional<Measurement> result = BestOf(benchCase, runs);
+        const std::optional<Measurement> result =
+            BestOf<Measurement>(runs, [&benchCase] { return Bench::Measure(benchCase); });
         failed |= !result;
         if (!result) continue;
         Print(benchCase, *result);
         start = std::min(result->start, start.value_or(result->start));
         memory = std::max(memory, result->memoryMb);
+        if (benchCase.scene != "CarAttack") continue;
+        // The town under more impacts than a match is likely to bring.
+        const std::optional<Bench::Smash> smash = BestOf<Bench::Smash>(runs, Bench::MeasureSmash);
+        failed |= !smash;
+        if (smash) Print(*smash);
     }
     if (!start) throw std::invalid_argument(failed ? "nothing was measured" : "no scene is played as " + scene);
     fmt::print("start_ms={:.0f} peak_memory_mb={:.0f}\n", *start, memory);

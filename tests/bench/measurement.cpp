@@ -1,28 +1,15 @@
 #include "bench/measurement.h"
 
-#include <fmt/core.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "bench/fresh_process.h"
+#include "bench/timing.h"
 
-#include <chrono>
+#include <sys/resource.h>
 
 namespace Bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// What the process spent on being loaded and linked. Forked runs skip that, so it is added to their start time.
 const double kLinkingMs = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
-}
 
 Measurement Play(const Case& benchCase, const std::filesystem::path& folder) {
     Measurement result;
@@ -64,16 +51,6 @@ Measurement Play(const Case& benchCase, const std::filesystem::path& folder) {
     return result;
 }
 
-[[noreturn]] void RunChild(const Case& benchCase, const std::filesystem::path& folder, int output) {
-    try {
-        const Measurement result = Play(benchCase, folder);
-        _exit(write(output, &result, sizeof result) == sizeof result ? 0 : 1);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bench: {}: {}\n", benchCase.scene, error.what());
-        _exit(1);
-    }
-}
-
 }  // namespace
 
 void Measurement::KeepBest(const Measurement& other) {
@@ -85,20 +62,8 @@ void Measurement::KeepBest(const Measurement& other) {
 }
 
 std::optional<Measurement> Measure(const Case& benchCase) {
-    std::string folder = std::filesystem::temp_directory_path() / "jandor-bench-XXXXXX";
-    int ends[2];
-    if (!mkdtemp(folder.data()) || pipe(ends) != 0) throw std::system_error(errno, std::generic_category());
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) RunChild(benchCase, folder, ends[1]);
-
-    close(ends[1]);
-    Measurement result;
-    const bool complete = read(ends[0], &result, sizeof result) == sizeof result;
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    std::filesystem::remove_all(folder);
-    return complete ? std::optional(result) : std::nullopt;
+    return InFreshProcess<Measurement>(
+        benchCase.scene, [&benchCase](const std::filesystem::path& folder) { return Play(benchCase, folder); });
 }
 
 }  // namespace Bench
