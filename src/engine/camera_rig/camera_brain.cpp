@@ -28,6 +28,9 @@ void CameraBrain::Bind(Binder& settings) {
 }
 
 void CameraBrain::OnLateFrame() {
+    for (VirtualCamera* candidate : FindComponents<VirtualCamera>()) {
+        if (candidate->IsLive()) candidate->Track(Time::Delta());
+    }
     VirtualCamera* chosen = Choose();
     if (!chosen) return;
     if (chosen != live.Get()) {

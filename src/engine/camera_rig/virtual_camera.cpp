@@ -5,19 +5,54 @@
 
 namespace Engine {
 
-CameraPose VirtualCamera::Pose() const {
-    if (!follow) return {Self().Position(), Self().Rotation(), fieldOfView};
+Quat VirtualCamera::Heading() const {
+    if (!turnWithTarget) return {1, 0, 0, 0};
     // Only the heading: a follower that pitches or banks over a bump must not shake the picture.
     const Vec3 forward = follow->Forward();
-    const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
-    const Quat heading = FromEuler(Vec3(0, yaw, 0));
-    return {follow->Position() + heading * followOffset, heading * Self().LocalRotation(), fieldOfView};
+    return FromEuler(Vec3(0, glm::degrees(std::atan2(forward.x, forward.z)), 0));
+}
+
+CameraPose VirtualCamera::Pose() const {
+    if (!follow) return {Self().Position(), Self().Rotation(), fieldOfView};
+    const Quat heading = Heading();
+    const Vec3 point = tracking ? focus : follow->Position();
+    return {point + heading * followOffset, heading * Self().LocalRotation(), fieldOfView};
+}
+
+void VirtualCamera::Track(float dt) {
+    if (!follow) {
+        if (tracking) {
+            Self().SetPosition(last.position);
+            Self().SetRotation(last.rotation);
+            tracking = false;
+        }
+        return;
+    }
+    const Vec3 target = follow->Position();
+    if (!tracking) {
+        focus = target;
+        tracking = true;
+    } else if (damping > 0) {
+        focus = SmoothDamp(focus, target, velocity, damping, dt);
+    } else {
+        focus = target + (focus - target) * Clamp01(lag * dt);
+    }
+    last = Pose();
+}
+
+void VirtualCamera::StartFrom(Vec3 position) {
+    focus = position - (follow ? Heading() : Quat(1, 0, 0, 0)) * followOffset;
+    velocity = Vec3(0);
+    tracking = true;
 }
 
 void VirtualCamera::Bind(Binder& settings) {
     settings.Value("priority", priority);
     settings.OptionalLink("follow", follow);
     settings.Value("followOffset", followOffset);
+    settings.Value("turnWithTarget", turnWithTarget);
+    settings.Value("damping", damping);
+    settings.Value("lag", lag);
     settings.Value("fieldOfView", fieldOfView);
 }
 

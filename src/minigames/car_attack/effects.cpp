@@ -17,22 +17,6 @@ constexpr float kPopupSeconds = 1.2f;
 
 }  // namespace
 
-void FollowCamera::Bind(Binder& settings) {
-    settings.Required("followOffset", followOffset);
-    settings.Value("damping", damping);
-    settings.Link("follow", follow);
-}
-
-void FollowCamera::OnCreate() {
-    focus = follow->Position();
-    Self().SetPosition(focus + followOffset);
-}
-
-void FollowCamera::OnLateFrame() {
-    if (follow) focus = SmoothDamp(focus, follow->Position(), velocity, damping, Time::Delta());
-    Self().SetPosition(focus + followOffset);
-}
-
 void SlowMoManager::OnFirstFrame() {
     CarParts::CarDestroyedEvent.Subscribe(this, &SlowMoManager::HandleCarDestroyed);
 }
@@ -89,12 +73,12 @@ Routine ZoomInEffect::Zoom() {
 }
 
 Routine ZoomInEffect::ZoomTo(float fieldOfView) {
-    const float from = virtualCamera->GetLens().fieldOfView;
+    const float from = virtualCamera->fieldOfView;
     for (float elapsed = 0; elapsed < zoomDuration; elapsed += Time::Delta()) {
-        virtualCamera->GetLens().fieldOfView = Lerp(from, fieldOfView, elapsed / zoomDuration);
+        virtualCamera->fieldOfView = Lerp(from, fieldOfView, elapsed / zoomDuration);
         co_await NextFrame();
     }
-    virtualCamera->GetLens().fieldOfView = fieldOfView;
+    virtualCamera->fieldOfView = fieldOfView;
 }
 
 void PopUp::Bind(Binder& settings) {

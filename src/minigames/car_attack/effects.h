@@ -1,27 +1,9 @@
 #pragma once
 
+#include "engine/camera_rig/virtual_camera.h"
 #include "engine/prelude.h"
-#include "engine/render/camera.h"
 
 namespace CarAttack {
-
-/// Trails its target at an offset, without turning.
-class FollowCamera : public Component {
-public:
-    Vec3 followOffset{0};
-
-    Lens& GetLens() const { return Self().Require<Camera>().lens; }
-
-    void Bind(Binder& settings) override;
-    void OnCreate() override;
-    void OnLateFrame() override;
-
-private:
-    Ref<Object> follow;
-    float damping = 0.15f;  ///< Seconds.
-    Vec3 focus{0};
-    Vec3 velocity{0};
-};
 
 /// Slows the game for a moment when a car breaks.
 class SlowMoManager : public Component {
@@ -51,7 +33,7 @@ private:
     Routine Zoom();
     Routine ZoomTo(float fieldOfView);
 
-    Ref<FollowCamera> virtualCamera;
+    Ref<VirtualCamera> virtualCamera;
     float _yAmount = 0;
     float _zAmount = 0;
     float zoomInFOV = 30;

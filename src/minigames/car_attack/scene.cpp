@@ -24,7 +24,6 @@ void RegisterComponents() {
     RegisterComponent<CoinMovement>("CoinMovement");
     RegisterComponent<CoinRotation>("CoinRotation");
     RegisterComponent<DrivingFeedback>("Attack.DrivingFeedback");
-    RegisterComponent<FollowCamera>("Attack.FollowCamera");
     RegisterComponent<Game::Controllers::JoystickController>("JoystickController");
     RegisterComponent<Leaderboard>("Leaderboard");
     RegisterComponent<LevelCompleteCamAttack>("LevelCompleteCamAttack");

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/camera_rig/virtual_camera.h"
 #include "engine/prelude.h"
 
 namespace IdleShooter {
 
-/// Keeps the main camera at an offset from the player's tank, trailing it a little.
+/// Keeps the main camera at an offset from the player's tank, trailing it a little, once the match has begun. It
+/// frames the rig's virtual camera `view`, which stands where the camera waits until then.
 class CameraControllerIdle : public Component {
 public:
     static inline Ref<CameraControllerIdle> Instance;
@@ -18,7 +20,14 @@ public:
     void OnCreate() override {
         if (!Instance) Instance = this;
     }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
+
+private:
+    void Frame() const;
+
+    Ref<VirtualCamera> view;
 };
 
 }  // namespace IdleShooter

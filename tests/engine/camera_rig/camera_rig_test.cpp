@@ -56,4 +56,68 @@ TEST_F(CameraRig, FollowsAHiddenCameraNoLonger) {
     EXPECT_EQ(Brain().Live(), &Virtual(near));
 }
 
+/// One camera that keeps the world's axes, over a target that faces +x.
+class FollowingCamera : public EngineTest {
+protected:
+    FollowingCamera() {
+        RegisterCameraRigComponents();
+        target = &SpawnJson(R"({"name": "target", "rotation": [0, 90, 0]})");
+        view = &SpawnJson(R"({"name": "view", "position": [0, 20, -30], "rotation": [50, 0, 0],
+                              "virtualCamera": {"follow": "target", "followOffset": [0, 10, -8], "turnWithTarget": false}})");
+        brain = &SpawnJson(R"({"camera": {}, "cameraBrain": {}})");
+    }
+
+    VirtualCamera& View() const { return view->Require<VirtualCamera>(); }
+    /// How far the picture stands from where it would with the target held fast.
+    float Lagging() const { return glm::length(brain->Position() - (target->Position() + Vec3(0, 10, -8))); }
+
+    Object* target = nullptr;
+    Object* view = nullptr;
+    Object* brain = nullptr;
+};
+
+TEST_F(FollowingCamera, KeepsTheWorldsAxesAndTrailsAJumpByItsDampingOrItsLag) {
+    struct Case {
+        float damping, lag;
+        float afterOneFrame;  ///< Share of the jump still to close: below it.
+    };
+    for (const Case& c : {Case{0, 0, 0.001f}, Case{0.3f, 0, 1}, Case{0, 10, 1.0f / 6 + 0.001f}}) {
+        View().damping = c.damping;
+        View().lag = c.lag;
+        target->SetPosition(Vec3(0));
+        Run(2);
+        EXPECT_TRUE(Near(brain->Position(), Vec3(0, 10, -8)));
+        EXPECT_TRUE(Near(brain->Forward(), FromEuler(Vec3(50, 0, 0)) * kForward)) << "not turned with the target";
+        target->SetPosition(Vec3(6, 0, 0));
+        Frames(1);
+        EXPECT_LT(Lagging(), 6 * c.afterOneFrame) << c.damping << " " << c.lag;
+        if (c.damping > 0) {
+            EXPECT_GT(Lagging(), 3) << "a spring starts slowly";
+        }
+        if (c.lag > 0) {
+            EXPECT_NEAR(Lagging(), 1, 0.01f) << "a sixth of the way is kept";
+        }
+        Run(1.5f);
+        EXPECT_LT(Lagging(), 0.01f);
+    }
+}
+
+TEST_F(FollowingCamera, ClosesInFromWhereItStartedAndStaysWhereItWasOnceTheTargetIsGone) {
+    View().damping = 0.2f;
+    View().StartFrom(view->Position());
+    Frames(1);
+    EXPECT_GT(Lagging(), 20) << "no jump to the target";
+    Run(2);
+    EXPECT_LT(Lagging(), 0.01f);
+    target->SetPosition(Vec3(0, 0, 40));
+    Frames(3);
+    target->Destroy();
+    Frames(1);
+    const Vec3 stood = brain->Position();
+    EXPECT_GT(stood.z, -7) << "on its way to the target, not back where its object stands";
+    Frames(3);
+    EXPECT_TRUE(Near(brain->Position(), stood));
+    EXPECT_TRUE(Near(brain->Forward(), FromEuler(Vec3(50, 0, 0)) * kForward));
+}
+
 }  // namespace

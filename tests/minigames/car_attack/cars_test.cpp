@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "minigames/car_attack/building.h"
 #include "minigames/car_attack/effects.h"
 #include "minigames/car_attack/match_fixture.h"
@@ -44,7 +45,7 @@ TEST_F(CarAttackTest, TheHigherOfTwoRivalsEatsAtOnceAndEqualsIgnoreEachOther) {
 
 TEST_F(CarAttackTest, ABiteSlowsTimeOnceAndRaisesThePlayersLevelLater) {
     Begin();
-    const FollowCamera& camera = *FindComponent<FollowCamera>();
+    const VirtualCamera& camera = FindObject("virtualCamera")->Require<VirtualCamera>();
     const float height = camera.followOffset.y;
     const double bitten = Time::Now();
     Ram(Rival("Pip"), Player());
@@ -53,7 +54,7 @@ TEST_F(CarAttackTest, ABiteSlowsTimeOnceAndRaisesThePlayersLevelLater) {
     Ram(Rival("Otto"), Player());
     driver->Wait(0.55f);
     EXPECT_FLOAT_EQ(Time::Scale(), 1) << "a second bite does not lengthen it";
-    EXPECT_LT(camera.GetLens().fieldOfView, 55);
+    EXPECT_LT(Camera::Main()->lens.fieldOfView, 55);
 
     driver->Until([] { return Player().level > 3; }, 5, "the next level");
     EXPECT_NEAR(Time::Now() - bitten, 2.5, 0.08);
@@ -61,7 +62,7 @@ TEST_F(CarAttackTest, ABiteSlowsTimeOnceAndRaisesThePlayersLevelLater) {
     driver->Wait(1.5f);
     EXPECT_EQ(Player().level, 5);
     EXPECT_GT(camera.followOffset.y, height);
-    EXPECT_FLOAT_EQ(camera.GetLens().fieldOfView, 60);
+    EXPECT_FLOAT_EQ(Camera::Main()->lens.fieldOfView, 60);
     EXPECT_EQ(FindObject("_carObj")->Parent(), &Player().Self());
 }
 

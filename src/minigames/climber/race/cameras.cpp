@@ -22,17 +22,23 @@ void FitToScreen(Camera& camera) {
 }  // namespace
 
 void CameraFollow::Bind(Binder& settings) {
+    settings.Link("view", view);
     settings.Link("player", player);
     settings.Value("smoothTime", smoothTime);
 }
 
 void CameraFollow::OnFirstFrame() {
     offset = Self().Position() - player->Position();
+    view->follow = player;
+    view->followOffset = offset;
+    view->turnWithTarget = false;
+    view->damping = smoothTime;
+    view->StartFrom(Self().Position());
 }
 
 void CameraFollow::OnLateFrame() {
     playerPos = player->Position() + offset;
-    Self().SetPosition(SmoothDamp(Self().Position(), playerPos, velocity, smoothTime, Time::Delta()));
+    velocity = view->Velocity();
 }
 
 void CameraGlide::OnEnable() {
