@@ -1,5 +1,6 @@
 #include "minigames/parking_jam/camera_fit.h"
 
+#include "engine/camera_rig/screen_fit.h"
 #include "engine/core/screen.h"
 
 namespace ParkingJam::Scripts {
@@ -11,11 +12,7 @@ void CameraFit::Bind(Binder& settings) {
 }
 
 void CameraFit::Fit() {
-    const Vec2 screen = Screen::Size();
-    if (screen.y <= 0) return;
-    const float across = std::tan(glm::radians(fieldOfView) / 2) * framedOn;
-    const float needed = glm::degrees(2 * std::atan(across * screen.y / screen.x));
-    lens->lens.fieldOfView = std::max(fieldOfView, needed);
+    lens->lens.fieldOfView = FieldOfViewKeepingWidth(fieldOfView, framedOn, Screen::Size());
 }
 
 }  // namespace ParkingJam::Scripts

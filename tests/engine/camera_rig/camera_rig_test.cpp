@@ -1,4 +1,5 @@
 #include "engine/camera_rig/camera_brain.h"
+#include "engine/camera_rig/screen_fit.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
 
@@ -118,6 +119,19 @@ TEST_F(FollowingCamera, ClosesInFromWhereItStartedAndStaysWhereItWasOnceTheTarge
     Frames(3);
     EXPECT_TRUE(Near(brain->Position(), stood));
     EXPECT_TRUE(Near(brain->Forward(), FromEuler(Vec3(50, 0, 0)) * kForward));
+}
+
+TEST(ScreenFit, ALongerScreenKeepsTheFramedWidthAndAWiderOneKeepsTheLens) {
+    constexpr float kPhone = 9.0f / 16;
+    const auto width = [](float fieldOfView, Vec2 screen) {
+        return std::tan(glm::radians(fieldOfView) / 2) * screen.x / screen.y;
+    };
+    const float framed = width(60, {1080, 1920});
+    EXPECT_NEAR(width(FieldOfViewKeepingWidth(60, kPhone, {1080, 2400}), {1080, 2400}), framed, 1e-5f);
+    EXPECT_GT(FieldOfViewKeepingWidth(60, kPhone, {1080, 2400}), 60);
+    for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 1440), Vec2(0, 0)}) {
+        EXPECT_FLOAT_EQ(FieldOfViewKeepingWidth(60, kPhone, screen), 60);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "minigames/climber/race/cameras.h"
 
+#include "engine/camera_rig/screen_fit.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 
@@ -13,10 +14,9 @@ constexpr float kTiltPerUnit = 8.0f / 480;  ///< Degrees for each unit by which 
 /// A taller screen keeps the view's width. A shorter one looks down more, which lifts the vehicle clear of the panel
 /// at its foot.
 void FitToScreen(Camera& camera) {
-    const float height = Screen::Size().y;
-    const float half = std::tan(Radians(camera.lens.fieldOfView / 2)) * std::max(height / kUsualHeight, 1.0f);
-    camera.lens.fieldOfView = 2 * Degrees(std::atan(half));
-    camera.Self().Rotate({std::max(kUsualHeight - height, 0.0f) * kTiltPerUnit, 0, 0});
+    const Vec2 screen = Screen::Size();
+    camera.lens.fieldOfView = FieldOfViewKeepingWidth(camera.lens.fieldOfView, Screen::kWidth / kUsualHeight, screen);
+    camera.Self().Rotate({std::max(kUsualHeight - screen.y, 0.0f) * kTiltPerUnit, 0, 0});
 }
 
 }  // namespace
