@@ -59,6 +59,9 @@ TEST_P(BrawlStart, ShowsEveryLevelLabelClearOfTheTitleTheRulesAndTheKeyCounter) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BrawlStart,
-                         testing::Values(IVec2(540, 960), IVec2(540, 1200), IVec2(768, 1024), IVec2(1280, 720)));
+                         testing::Values(IVec2(540, 960), IVec2(540, 1200), IVec2(768, 1024), IVec2(1280, 720)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace
