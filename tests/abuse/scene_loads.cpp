@@ -49,13 +49,13 @@ int LoadScenesInTurn(const std::string& folder, int count) {
     }
     if (rounds.size() < 3) throw std::runtime_error("too few loads to tell: give at least three rounds of the list");
 
-    // The first half fills what is kept for good: icons, and the models and arenas that chance picks first.
-    const auto warm = rounds.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(rounds.size() / 2, 1));
-    const auto [low, high] = std::minmax_element(warm, rounds.end());
+    // The first round fills what is kept for good: parsed templates, pictures and their copies on the graphics card,
+    // meshes, materials, model icons, glyphs and the programs that draw them.
+    const auto [low, high] = std::minmax_element(rounds.begin() + 1, rounds.end());
     const double spread = *high - *low;
     fmt::print(
-        "{} loads: resident memory from {:.1f} MB after the first round to {:.1f} MB; within {:.1f} MB after the "
-        "first half (allowed {:.0f})\n",
+        "{} loads: resident memory from {:.1f} MB after the first round to {:.1f} MB; within {:.1f} MB from the "
+        "second round on (allowed {:.0f})\n",
         count, rounds.front(), rounds.back(), spread, kBand);
     return spread <= kBand ? 0 : 1;
 }

@@ -21,10 +21,6 @@ constexpr std::array<std::pair<Feature, const char*>, 4> kFeatureNames{
 /// A faint lamp over the camera's shoulder gives shape and shine to the side that the sun does not reach.
 const Vec3 kToFill{-0.55f, 0.55f, -0.6f};
 
-/// A software rasteriser starts on its pixels only when flushed. Doing so this often lets its threads work while the
-/// next vertices are prepared.
-constexpr int kTrianglesPerFlush = 7000;
-
 /// How far a pixel covers what is behind it, in the order of `Blend`.
 constexpr std::array<float, 3> kCover{2, 1, 0};
 
@@ -95,6 +91,7 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     if (target.sky) DrawSky(environment.sky);
     DrawItems(list.Blended(), statistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    pacer.Finish();
 }
 
 ScenePass::PassBlock ScenePass::Describe(const View& view, const Environment& environment, const View& sunView) {
@@ -143,17 +140,14 @@ const Program& ScenePass::Use(unsigned features) {
 
 void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& statistics) {
     const Material* applied = nullptr;
-    int flushedAt = statistics.triangles;
     for (const DrawItem& item : items) {
         if (applied != item.material) ApplyState(*(applied = item.material));
         SetWinding(item.matrix);
         Use(FeaturesOf(item)).SetItem(DescribeItem(item));
-        statistics.triangles += Gl::Draw(*item.mesh);
+        const int triangles = Gl::Draw(*item.mesh);
+        statistics.triangles += triangles;
         ++statistics.draws;
-        if (software && statistics.triangles - flushedAt > kTrianglesPerFlush) {
-            flushedAt = statistics.triangles;
-            glFlush();
-        }
+        pacer.Drew(triangles);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/render/gl/flush_pacer.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/surface.h"
 
@@ -19,7 +20,7 @@ struct SceneTarget {
 /// Draws one view of the world: shadows, opaque meshes, the sky in the gaps they leave, then blended meshes.
 class ScenePass {
 public:
-    explicit ScenePass(const Session& session) : software(session.IsSoftware()) {}
+    explicit ScenePass(const Session& session) : pacer(session.IsSoftware()) {}
 
     void Draw(const View& view, const Environment& environment, const DrawList& list, const SceneTarget& target,
               FrameStatistics& statistics);
@@ -39,7 +40,7 @@ private:
     void DrawItems(std::span<const DrawItem> items, FrameStatistics& statistics);
     void DrawSky(const Sky& sky);
 
-    bool software;
+    FlushPacer pacer;
     std::map<unsigned, Program> programs;
     std::optional<ShadowMap> shadowMap;
     PassBlock block{};
