@@ -151,6 +151,31 @@ TEST_F(RendererTest, TexturesFollowEditsHaveNoFringesAndOutliveARenderer) {
     }
 }
 
+TEST_F(RendererTest, AShrunkTextureShowsTheMeanOfItsPixelsAfterEveryKindOfChange) {
+    // Stripes of red and blue a pixel wide, drawn an eighth of their size.
+    Picture stripes({64, 64});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) stripes.At(x, y) = x % 2 == 0 ? kRed : kBlue;
+    }
+    const auto texture = std::make_shared<Texture>(stripes, Sampling{.mipmaps = true});
+    overlay.AddRectangle(texture, {{504, 504}, {72, 72}}, kWhite);
+    const auto shown = [&] {
+        Draw();
+        return OnScreen({540, 540});
+    };
+    const Color32 mean = shown();
+    EXPECT_NEAR(mean.r, 128, 8);
+    EXPECT_NEAR(mean.b, 128, 8);
+
+    texture->Set(Picture({32, 32}, kGreen));
+    EXPECT_EQ(shown(), kGreen) << "a new picture of another size";
+    Picture& pixels = texture->Edit({{0, 0}, {32, 31}});
+    for (int y = 0; y < 31; ++y) {
+        for (int x = 0; x < 32; ++x) pixels.At(x, y) = kBlue;
+    }
+    EXPECT_GE(shown().b, 230) << "an edit of part of the picture";
+}
+
 TEST_F(RendererTest, EitherSmoothingTakesTheStairsOutOfAnEdge) {
     SpawnSquares(R"({"position": [0, -5, 6], "rotation": [0, 0, 8], "scale": 10, "material": {"unlit": true}})");
     for (const Smoothing smoothing : {Smoothing::EdgeFilter, Smoothing::Multisample}) {

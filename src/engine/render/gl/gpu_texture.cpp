@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/gl/mipmaps.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -10,15 +12,25 @@ Color32 Premultiplied(Color32 color) {
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
 
-void Send(const Picture& picture, PixelRegion region) {
+/// The region's pixels multiplied by their alpha; clear where the texture has none in main memory.
+Picture Premultiply(const Picture& picture, PixelRegion region) {
     const IVec2 size = region.Size();
     Picture block(size, Pack(kClear));
     for (int y = 0; y < size.y && !picture.pixels.empty(); ++y) {
         const Color32* row = &picture.At(region.min.x, region.min.y + y);
         std::transform(row, row + size.x, &block.At(0, y), Premultiplied);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, region.min.x, region.min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    block.pixels.data());
+    return block;
+}
+
+/// The smaller levels of a whole picture are made here rather than by the driver: a software one builds a program the
+/// first time that it makes them, which held up the game's first frame by a tenth of a second or more.
+void SendMipmaps(Picture level) {
+    for (GLint index = 1; level.size != IVec2(1); ++index) {
+        level = HalveForMipmap(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
 }
 
 }  // namespace
@@ -34,8 +46,12 @@ GpuTexture& Bind(Texture& texture, bool repeat) {
         changed = {IVec2(0), gpu.size};
     }
     if (!changed.IsEmpty()) {
-        Send(texture.Pixels(), changed);
-        gpu.hasMipmaps = false;
+        Picture block = Premultiply(texture.Pixels(), changed);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, changed.min.x, changed.min.y, block.size.x, block.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, block.pixels.data());
+        const bool whole = changed.Size() == gpu.size && !texture.Pixels().pixels.empty();
+        gpu.hasMipmaps = texture.sampling.mipmaps && whole;
+        if (gpu.hasMipmaps) SendMipmaps(std::move(block));
     }
     if (texture.sampling.mipmaps && !gpu.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
