@@ -71,6 +71,7 @@ private:
     Object* object = nullptr;
     Factory factory = nullptr;  ///< With `source`, makes this component again on a clone.
     Data source;
+    std::uint64_t order = 0;  ///< Counts up in the order of creation.
     bool enabled = true;
     bool ready = false;  ///< Its settings are in place.
     bool created = false;
@@ -78,6 +79,8 @@ private:
     bool started = false;
     bool removed = false;
     bool hasRoutines = false;
+    bool waiting = false;  ///< Listed for a first frame.
+    bool running = false;  ///< Listed for the hooks of every frame.
 };
 
 template <class T>

@@ -37,26 +37,91 @@ void World::Refresh(Component& component) {
     const bool live = shown() && component.enabled;
     if (live == component.live) return;
     component.live = live;
+    if (live) {
+        Enlist(component);
+    } else if (component.running) {
+        ++stale;
+    }
     Attempt(&component, [&] { live ? component.OnEnable() : component.OnDisable(); });
+}
+
+namespace {
+
+/// Puts a component into a list kept in the order of creation. A walk in progress goes on where it was, and so
+/// reaches the newcomer only if it comes later.
+void InsertInOrder(std::vector<Component*>& list, Component& component, std::size_t* walk,
+                   std::uint64_t Component::*order) {
+    const auto place = std::ranges::upper_bound(list, component.*order, {}, order);
+    const auto index = static_cast<std::size_t>(place - list.begin());
+    list.insert(place, &component);
+    if (walk && index <= *walk) ++*walk;
+}
+
+}  // namespace
+
+void World::Enlist(Component& component) {
+    if (!component.started) {
+        if (std::exchange(component.waiting, true)) return;
+        if (waiting.empty() || waiting.back()->order < component.order) {
+            waiting.push_back(&component);
+        } else {
+            InsertInOrder(waiting, component, waitingWalk, &Component::order);
+        }
+    } else if (!std::exchange(component.running, true)) {
+        if (runningWalk) {
+            InsertInOrder(running, component, runningWalk, &Component::order);
+        } else {
+            joining.push_back(&component);
+        }
+    }
+}
+
+void World::Muster() {
+    if (!joining.empty()) {
+        std::ranges::sort(joining, {}, &Component::order);
+        const auto middle = static_cast<std::ptrdiff_t>(running.size());
+        running.insert(running.end(), joining.begin(), joining.end());
+        joining.clear();
+        std::ranges::inplace_merge(running, running.begin() + middle, {}, &Component::order);
+    }
+    if (std::exchange(stale, 0) == 0) return;
+    std::erase_if(running, [](Component* component) {
+        if (component->live) return false;
+        component->running = false;
+        return true;
+    });
 }
 
 void World::RunFirstFrames() {
     // What a first frame creates gets its own first frame in the same pass.
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
+    std::size_t i = 0;
+    waitingWalk = &i;
+    for (; i < waiting.size(); ++i) {
+        Component& component = *waiting[i];
         if (!component.live || component.started || component.IsHeld()) continue;
         component.started = true;
+        Enlist(component);
         Attempt(&component, [&] { component.OnFirstFrame(); });
     }
+    waitingWalk = nullptr;
+    std::erase_if(waiting, [](Component* component) {
+        if (component->live && !component->started) return false;
+        component->waiting = false;
+        return true;
+    });
 }
 
 void World::Run(void (Component::*hook)()) {
+    Muster();
     const bool held = Time::IsHeld();
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        Component& component = *components[i];
-        if (!component.live || !component.started || (held && component.IsHeld())) continue;
+    std::size_t i = 0;
+    runningWalk = &i;
+    for (; i < running.size(); ++i) {
+        Component& component = *running[i];
+        if (!component.live || (held && component.IsHeld())) continue;
         Attempt(&component, [&] { (component.*hook)(); });
     }
+    runningWalk = nullptr;
 }
 
 void World::NotifyAll(const std::function<void(Component&)>& call) {
@@ -126,7 +191,9 @@ void World::Sweep() {
         if (const Object* parent = objects[i]->parent; parent && parent->dead) End(*objects[i]);
     }
     const auto isDead = [](const auto& object) { return object->dead; };
-    std::erase_if(components, [](const Component* c) { return c->removed || c->object->dead; });
+    const auto isGone = [](const Component* c) { return c->removed || c->object->dead; };
+    std::erase_if(components, isGone);
+    for (auto* list : {&waiting, &running, &joining}) std::erase_if(*list, isGone);
     std::erase_if(roots, isDead);
     for (const auto& object : objects) std::erase_if(object->children, isDead);
     for (const auto& object : objects) {

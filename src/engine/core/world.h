@@ -50,6 +50,18 @@ private:
     void End(Object& object);
     void Sweep();
 
+    // Only the live components are walked each frame: a town of hidden pieces costs nothing until it is shown.
+    void Enlist(Component& component);
+    void Muster();
+
+    std::vector<Component*> waiting;  ///< Live and waiting for a first frame, in the order of creation.
+    std::vector<Component*> running;  ///< Live and past their first frame, in the order of creation.
+    std::vector<Component*> joining;  ///< Bound for `running` at the start of the next walk.
+    std::size_t* waitingWalk = nullptr;
+    std::size_t* runningWalk = nullptr;
+    std::size_t stale = 0;  ///< Entries of `running` that are no longer live.
+    std::uint64_t lastOrder = 0;
+
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<Ref<Object>> destructions;
     std::vector<Ref<Component>> removals;

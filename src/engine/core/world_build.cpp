@@ -44,6 +44,7 @@ Object& World::Create(std::string name, Object* parent, Data source) {
 Component& World::Attach(Object& object, Component::Factory factory, Data source) {
     Component& component = *object.components.emplace_back(factory());
     component.object = &object;
+    component.order = ++lastOrder;
     component.factory = factory;
     component.source = std::move(source);
     components.push_back(&component);

@@ -52,6 +52,26 @@ TEST_F(LifecycleTest, ARefEmptiesAtTheEndOfTheFrameAndItsUseIsALoggedError) {
     EXPECT_THAT(TakeDiary(), EndsWith("user.frame next.frame user.late next.late"));
 }
 
+TEST_F(LifecycleTest, OnlyShownComponentsAreWalkedAndOneShownDuringAWalkJoinsItInItsPlace) {
+    Probe &early = NewProbe("early"), &a = NewProbe("a"), &late = NewProbe("late"), &fresh = NewProbe("fresh");
+    fresh.Self().Hide();
+    Frames(1);
+    for (Probe* probe : {&early, &late}) probe->Self().Hide();
+    TakeDiary();
+
+    a.at["frame"] = [&] {
+        for (Probe* probe : {&early, &late, &fresh}) probe->Self().Show();
+    };
+    Runtime::Step(0);
+    EXPECT_EQ(TakeDiary(),
+              "a.frame early.enable late.enable fresh.enable late.frame "
+              "early.late a.late late.late");
+
+    a.at["frame"] = [&] { late.Self().Hide(); };
+    Runtime::Step(0);
+    EXPECT_EQ(TakeDiary(), "fresh.first early.frame a.frame late.disable fresh.frame early.late a.late fresh.late");
+}
+
 TEST_F(LifecycleTest, HooksMayCreateAndDestroyWhileTheWorldIsWalked) {
     Probe& a = NewProbe("a");
     const Ref<Probe> b = NewProbe("b");
