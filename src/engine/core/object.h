@@ -130,7 +130,8 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     std::vector<std::unique_ptr<Component>> components;
-    Data source;  ///< Where in a template it comes from, for error messages.
+    Data source;           ///< Where in a template it comes from, for error messages.
+    std::size_t slot = 0;  ///< Its place in the world's list.
     bool activeSelf = true;
     bool activeInTree = true;
     bool doomed = false;

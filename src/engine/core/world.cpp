@@ -174,12 +174,14 @@ void World::DestroyEverything() {
 
 void World::End(Component& component) {
     if (std::exchange(component.removed, true)) return;
+    endedComponents.push_back(&component);
     Refresh(component);
     if (component.created) Attempt(&component, [&] { component.OnDestroy(); });
 }
 
 void World::End(Object& object) {
     if (std::exchange(object.dead, true)) return;
+    endedObjects.push_back(&object);
     Refresh(object);
     for (std::size_t i = 0; i < object.components.size(); ++i) End(*object.components[i]);
     for (Object* child : std::vector(object.children)) End(*child);
@@ -187,19 +189,68 @@ void World::End(Object& object) {
 
 void World::Sweep() {
     // A hook may have put something below an object that was already on its way out.
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (const Object* parent = objects[i]->parent; parent && parent->dead) End(*objects[i]);
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t i = 0; i < endedObjects.size(); ++i) {
+            for (std::size_t c = 0; c < endedObjects[i]->children.size(); ++c) {
+                Object& child = *endedObjects[i]->children[c];
+                more |= !child.dead;
+                End(child);
+            }
+        }
     }
+
+    std::vector<std::uint64_t> gone;
+    std::vector<Object*> shrunk;  ///< Live objects that lose a child or a component.
+    for (const Component* component : endedComponents) {
+        gone.push_back(component->order);
+        if (!component->object->dead) shrunk.push_back(component->object);
+    }
+    bool rootEnded = false;
+    for (const Object* object : endedObjects) {
+        // A hook may also have given a component to an object that had already ended.
+        for (const auto& component : object->components) gone.push_back(component->order);
+        if (object->parent && !object->parent->dead) shrunk.push_back(object->parent);
+        rootEnded |= !object->parent;
+    }
+    std::ranges::sort(gone);
+    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    std::ranges::sort(shrunk);
+    shrunk.erase(std::unique(shrunk.begin(), shrunk.end()), shrunk.end());
+
+    EraseInOrder(components, gone);
+    EraseInOrder(waiting, gone);
+    EraseInOrder(running, gone);
+    std::erase_if(joining, [](const Component* c) { return c->removed || c->object->dead; });
     const auto isDead = [](const auto& object) { return object->dead; };
-    const auto isGone = [](const Component* c) { return c->removed || c->object->dead; };
-    std::erase_if(components, isGone);
-    for (auto* list : {&waiting, &running, &joining}) std::erase_if(*list, isGone);
-    std::erase_if(roots, isDead);
-    for (const auto& object : objects) std::erase_if(object->children, isDead);
-    for (const auto& object : objects) {
-        std::erase_if(object->components, [&](const auto& c) { return c->removed || object->dead; });
+    if (rootEnded) std::erase_if(roots, isDead);
+    for (Object* object : shrunk) {
+        std::erase_if(object->children, isDead);
+        std::erase_if(object->components, [](const auto& c) { return c->removed; });
     }
-    std::erase_if(objects, isDead);
+    // The list's order means nothing, so each ended object's place goes to the last one.
+    for (const Object* object : std::exchange(endedObjects, {})) {
+        const std::size_t slot = object->slot;
+        std::swap(objects[slot], objects.back());
+        objects[slot]->slot = slot;
+        objects.pop_back();
+    }
+    endedComponents.clear();
+}
+
+void World::EraseInOrder(std::vector<Component*>& list, const std::vector<std::uint64_t>& gone) {
+    // Only a few members of a long list are looked at: finding each by halves beats reading every member.
+    auto kept = list.begin();  // Where the next member that stays goes.
+    auto next = list.begin();  // The first member not yet looked at.
+    auto from = list.begin();
+    for (const std::uint64_t order : gone) {
+        from = std::ranges::lower_bound(from, list.end(), order, {}, &Component::order);
+        if (from == list.end()) break;
+        if ((*from)->order != order) continue;
+        kept = kept == next ? from : std::move(next, from, kept);
+        next = ++from;
+    }
+    list.erase(kept == next ? list.end() : std::move(next, list.end(), kept), list.end());
 }
 
 Object* World::FindAmong(const std::vector<Object*>& tops, std::string_view path) {

@@ -49,6 +49,8 @@ private:
     void End(Component& component);
     void End(Object& object);
     void Sweep();
+    /// Takes out of `list`, which is in the order of creation, the components of `gone`, whose orders are sorted.
+    static void EraseInOrder(std::vector<Component*>& list, const std::vector<std::uint64_t>& gone);
 
     // Only the live components are walked each frame: a town of hidden pieces costs nothing until it is shown.
     void Enlist(Component& component);
@@ -65,6 +67,9 @@ private:
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<Ref<Object>> destructions;
     std::vector<Ref<Component>> removals;
+    // What has ended since the last sweep, so that a sweep costs what went rather than what stays.
+    std::vector<Object*> endedObjects;
+    std::vector<Component*> endedComponents;
 
     // The build in progress.
     int buildDepth = 0;

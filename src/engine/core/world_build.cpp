@@ -32,6 +32,7 @@ void World::Abandon() {
 
 Object& World::Create(std::string name, Object* parent, Data source) {
     Object& object = *objects.emplace_back(std::make_unique<Object>());
+    object.slot = objects.size() - 1;
     object.name = std::move(name);
     object.source = std::move(source);
     object.parent = parent;
