@@ -38,7 +38,7 @@ void Volume::Refresh() {
     if (!edited && poseRevision == object.PoseRevision()) return;
     poseRevision = object.PoseRevision();
 
-    Body* body = NearestBody(&object);
+    Body* body = OwnBody(edited);
     Mover* owner = body && id != 0 ? &Mover::Of(*body) : nullptr;
     const Vec3 scale = object.WorldScale();
     const bool changed = std::exchange(edited, false) || owner != mover || !SameScale(scale, shapeScale);
@@ -49,17 +49,40 @@ void Volume::Refresh() {
         layer = object.layer;
         Attach(owner);
     }
-    pose = Pose::Of(object) * Pose{shape ? shape->offset : kZero};
-    bounds = shape ? shape->BoundsAt(pose) : Bounds{pose.position, pose.position};
+    // Drawing between steps moves a body's transform there and back: what ends where it was has not moved.
+    const Pose placed = Pose::Of(object) * Pose{shape ? shape->offset : kZero};
+    const bool moved = changed || placed != pose;
+    pose = placed;
+    if (moved) bounds = shape ? shape->BoundsAt(pose) : Bounds{pose.position, pose.position};
 
     const Pose inBody = mover ? Pose::Of(body->Self()).Inverted() * pose : Pose{};
     if (changed || !SamePose(inBody, poseInBody)) {
         poseInBody = inBody;
         if (mover && (wasSolid || IsSolid())) mover->reshaped = true;
     }
+    if (!moved) return;
     fixtureChanged |= changed;
     fixtureMoved = stirred = true;
     File();
+}
+
+Body* Volume::OwnBody(bool recheck) {
+    // A body that joins or leaves marks the colliders below it as edited, so unless the way up has changed since,
+    // the nearest body is the one found then. Finding it anew looks at every component on the way.
+    const Object* const start = &collider.Self();
+    if (!recheck && !wayUp.empty()) {
+        const Object* step = start;
+        auto expected = wayUp.begin();
+        for (; expected != wayUp.end() && step == expected->Get(); ++expected) step = step->Parent();
+        if (expected == wayUp.end() && (ownBody || !step)) return ownBody;
+    }
+    ownBody = NearestBody(start);
+    wayUp.clear();
+    for (const Object* step = start; step; step = step->Parent()) {
+        wayUp.emplace_back(step);
+        if (ownBody && step == &ownBody->Self()) break;
+    }
+    return ownBody;
 }
 
 bool Volume::FollowMesh() {

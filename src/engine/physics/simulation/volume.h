@@ -39,12 +39,15 @@ struct Volume {
     btDbvtNode* leaf = nullptr;
 
 private:
+    Body* OwnBody(bool recheck);
     bool FollowMesh();
     void Reshape(bool convex, Vec3 scale);
     void Attach(Mover* newMover);
     void File();
 
     std::uint32_t poseRevision = 0;
+    Body* ownBody = nullptr;
+    std::vector<Ref<const Object>> wayUp;  ///< From the collider's object to its body's, or to the top.
     Pose poseInBody;
     Vec3 shapeScale{0};
     Ref<MeshRenderer> renderer;
