@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <tuple>
+
 namespace Engine::Simulation {
 namespace {
 
@@ -11,8 +13,16 @@ constexpr float kHullSkin = 0.015f;
 constexpr int kMostHullCorners = 96;
 
 std::vector<Vec3> HullOf(const std::vector<Vertex>& vertices) {
+    // A mesh's corners are shared by the faces that meet there, and the hull is found faster from each one once.
+    std::vector<Vec3> points;
+    points.reserve(vertices.size());
+    for (const Vertex& vertex : vertices) points.push_back(vertex.position);
+    const auto order = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+    std::ranges::sort(points, order);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+
     btConvexHullComputer computer;
-    computer.compute(&vertices.front().position.x, sizeof(Vertex), static_cast<int>(vertices.size()), 0, 0);
+    computer.compute(&points.front().x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
     const btVector3* corners = &computer.vertices[0];
     int count = computer.vertices.size();
 
