@@ -6,6 +6,7 @@ namespace Engine::Simulation {
 namespace {
 
 constexpr float kSecondsToSleep = 0.6f;
+constexpr float kBoxLead = 0.5f;  ///< How far a moving body's box reaches ahead, as a share of half its size.
 
 int DepthOf(const Object& object) {
     return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
@@ -25,6 +26,9 @@ Space::Space() {
         return (a->getRestitution() + b->getRestitution()) / 2;
     };
     world.setForceUpdateAllAabbs(false);
+    // A box that reaches ahead of a moving body is refiled less often: a fragment in flight would leave its own
+    // every step.
+    broadphase.m_prediction = kBoxLead;
     world.getPairCache()->setOverlapFilterCallback(this);
     world.getSolverInfo().m_restitutionVelocityThreshold = 1;
     // Overlaps are undone by moving things apart, never by giving them speed.
