@@ -70,6 +70,7 @@ void Load(dtNavMesh& mesh, const rcPolyMesh& polygons) {
     rcVcopy(params.bmin, polygons.bmin);
     rcVcopy(params.bmax, polygons.bmax);
     params.cs = params.ch = kCellSize;
+    params.buildBvTree = true;  // Else every query reads every polygon.
     unsigned char* bytes = nullptr;
     int size = 0;
     Check(dtCreateNavMeshData(&params, &bytes, &size));
