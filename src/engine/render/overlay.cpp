@@ -8,6 +8,7 @@ void Overlay::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    covers.clear();
     clip.reset();
 }
 

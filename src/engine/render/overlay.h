@@ -38,10 +38,14 @@ public:
     /// A convex outline, such as the four corners of a turned rectangle.
     void AddFan(const TexturePtr& texture, std::span<const OverlayVertex> corners);
     void AddRectangle(const TexturePtr& texture, Area area, Color color, Area uv = {Vec2(0), Vec2(1)});
+    /// Tells that what has been added paints all of `area`, in screen units, fully opaque, so that the scene under it
+    /// need not be drawn.
+    void AddCover(Area area) { covers.push_back(area); }
 
     const std::vector<OverlayVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
+    const std::vector<Area>& Covers() const { return covers; }
 
 private:
     /// Stores `corners`, counts `indexCount` into the batch that fits, and returns the index of the first corner.
@@ -50,6 +54,7 @@ private:
     std::vector<OverlayVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Area> covers;
     std::optional<Area> clip;
 };
 

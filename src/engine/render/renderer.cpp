@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/cover.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/overlay_pass.h"
@@ -21,6 +22,16 @@ std::optional<Color> FillOf(const Camera& camera) {
     return std::nullopt;
 }
 
+/// The rows of the screen's picture that the overlay leaves to be seen, with what the edge filter reads around them.
+PixelRegion SeenPart(const Overlay& overlay, IVec2 size) {
+    const Rows open = OpenRows(overlay.Covers(), Screen::Size());
+    if (open.IsEmpty()) return {};
+    const auto row = [&](float share, int grown) {
+        return std::clamp(static_cast<int>(share * static_cast<float>(size.y)) + grown, 0, size.y);
+    };
+    return {{0, row(open.low, -Gl::Presenter::kReach)}, {size.x, row(open.high, Gl::Presenter::kReach + 1)}};
+}
+
 void ClearToBarColor(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
@@ -35,9 +46,9 @@ struct Renderer::State {
         : multisampled(smoothing == Smoothing::Automatic ? !session.IsSoftware()
                                                          : smoothing == Smoothing::Multisample) {}
 
-    void DrawCamera(Camera& camera, const Gl::Surface& surface);
+    void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {});
     void DrawToTexture(Camera& camera);
-    void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport);
+    void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
 
     Gl::Session session;
     bool multisampled;
@@ -49,7 +60,7 @@ struct Renderer::State {
     FrameStatistics statistics;
 };
 
-void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface) {
+void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen) {
     const View view = camera.CurrentView();
     const Environment& environment = Environment::Current();
     DrawList list(view, environment);
@@ -59,7 +70,9 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface) {
     }
     list.Sort();
     const PixelRegion region = PixelRegion{IVec2(0), surface.Size()}.Part(camera.viewport);
-    scenePass.Draw(view, environment, list, {surface, region, FillOf(camera), camera.backdrop == Backdrop::Sky},
+    std::optional<PixelRegion> only;
+    if (seen) only = PixelRegion{glm::max(region.min, seen->min), glm::min(region.max, seen->max)};
+    scenePass.Draw(view, environment, list, {surface, region, FillOf(camera), camera.backdrop == Backdrop::Sky, only},
                    statistics);
     if (camera.renderOnce) camera.SetEnabled(false);
 }
@@ -71,14 +84,16 @@ void Renderer::State::DrawToTexture(Camera& camera) {
     presenter.Present(*surface, *camera.target);
 }
 
-void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport) {
+void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay) {
+    // Rows under an opaque sheet of the interface are neither drawn nor filtered.
+    const PixelRegion seen = SeenPart(overlay, viewport.Size());
     if (!cameras.empty()) {
         if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled);
         ClearToBarColor(screen->Framebuffer());
-        for (Camera* camera : cameras) DrawCamera(*camera, *screen);
+        for (Camera* camera : cameras) DrawCamera(*camera, *screen, seen);
     }
     ClearToBarColor(kWindowFramebuffer);
-    if (!cameras.empty()) presenter.Present(*screen, kWindowFramebuffer, viewport.min);
+    if (!cameras.empty()) presenter.Present(*screen, kWindowFramebuffer, viewport.min, seen);
 }
 
 Renderer::Renderer(Smoothing smoothing) : state(std::make_unique<State>(smoothing)) {}
@@ -98,7 +113,7 @@ void Renderer::DrawFrame(const Overlay& overlay) {
     }
     const auto [origin, size] = Screen::Viewport();
     const PixelRegion viewport{origin, origin + size};
-    state->DrawToWindow(onScreen, viewport);
+    state->DrawToWindow(onScreen, viewport, overlay);
     state->overlayPass.Draw(overlay, Screen::Size(), viewport, state->statistics);
 }
 

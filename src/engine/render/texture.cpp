@@ -16,6 +16,7 @@ Texture::Texture(Picture picture, Sampling sampling) : sampling(sampling), size(
 Picture& Texture::Edit(PixelRegion region) {
     region = {glm::max(region.min, 0), glm::min(region.max, picture.size)};
     if (region.IsEmpty()) return picture;
+    opacity.reset();
     if (changed.IsEmpty()) changed = region;
     changed = {glm::min(changed.min, region.min), glm::max(changed.max, region.max)};
     return picture;
@@ -25,6 +26,7 @@ void Texture::Set(Picture replacement) {
     picture = std::move(replacement);
     size = picture.size;
     changed = {IVec2(0), size};
+    opacity.reset();
 }
 
 PixelRegion Texture::TakeChanges() {

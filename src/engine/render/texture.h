@@ -28,6 +28,7 @@ struct PixelRegion {
 
 class Data;
 struct GpuTexture;
+struct TextureOpacity;
 
 /// A picture that can be drawn. It reaches the graphics card when first drawn, so logic needs no display.
 class Texture {
@@ -48,7 +49,8 @@ public:
     PixelRegion TakeChanges();
 
     Sampling sampling;
-    std::shared_ptr<GpuTexture> gpu;  ///< The renderer's copy.
+    std::shared_ptr<GpuTexture> gpu;          ///< The renderer's copy.
+    std::shared_ptr<TextureOpacity> opacity;  ///< Where the interface found it opaque; dropped when pixels change.
 
 protected:
     explicit Texture(IVec2 size) : size(size) {}

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/screen.h"
+#include "engine/ui/opacity.h"
 #include "engine/ui/rect.h"
 
 namespace Engine {
@@ -13,6 +14,13 @@ namespace {
 Color Greyed(Color color) {
     const float light = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
     return {light * 0.95f, light * 0.97f, std::min(1.0f, light * 1.08f), color.a};
+}
+
+/// Whether the matrix keeps the sides of a rectangle along the screen's axes.
+bool IsUpright(const Mat4& matrix) {
+    constexpr float kTilt = 1e-4f;
+    return std::abs(matrix[0][1]) <= kTilt * std::abs(matrix[0][0]) &&
+           std::abs(matrix[1][0]) <= kTilt * std::abs(matrix[1][1]);
 }
 
 }  // namespace
@@ -44,6 +52,25 @@ void Brush::Quad(const TexturePtr& texture, Area area, Area uv, Color bottom, Co
     };
     std::array corners{corner({0, 0}, bottom), corner({0, 1}, top), corner({1, 1}, top), corner({1, 0}, bottom)};
     Fan(texture, corners);
+}
+
+void Brush::Cover(const TexturePtr& texture, Area area, Area uv, Color bottom, Color top) const {
+    if (Paint(bottom).a < 255 || Paint(top).a < 255 || !IsUpright(matrix) || !Shows(area)) return;
+    Area opaque = area;
+    if (texture) {
+        const float pixelsPerUnit = static_cast<float>(Screen::Viewport().size.x) / Screen::Size().x;
+        const Vec2 pixels = TransformArea(matrix, area).size * pixelsPerUnit;
+        const Vec2 texels = glm::abs(uv.size) * Vec2(texture->Size());
+        if (!(pixels.x > 0 && pixels.y > 0 && texels.x > 0 && texels.y > 0)) return;
+        const std::optional<Area> part = OpaquePart(*texture, uv, std::max(texels.x / pixels.x, texels.y / pixels.y));
+        if (!part) return;
+        const auto local = [&](Vec2 at) { return area.origin + (at - uv.origin) / uv.size * area.size; };
+        const Vec2 from = local(part->origin), to = local(part->End());
+        opaque = {glm::min(from, to), glm::abs(to - from)};
+    }
+    const Area onScreen = TransformArea(matrix, opaque);
+    const Area seen = clip ? Overlap(*clip, onScreen) : onScreen;
+    if (seen.size.x > 0 && seen.size.y > 0) overlay->AddCover(seen);
 }
 
 Color32 Brush::Paint(Color color) const {

@@ -24,6 +24,8 @@ struct Brush {
     /// A convex outline in the object's own space.
     void Fan(const TexturePtr& texture, std::span<OverlayVertex> corners) const;
     void Quad(const TexturePtr& texture, Area area, Area uv, Color bottom, Color top) const;
+    /// Tells the overlay what part of the same `Quad` hides all that is under it.
+    void Cover(const TexturePtr& texture, Area area, Area uv, Color bottom, Color top) const;
     /// The colour and the picture as they are to be drawn.
     Color32 Paint(Color color) const;
     TexturePtr Sprite(const TexturePtr& texture) const;

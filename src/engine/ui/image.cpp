@@ -74,7 +74,9 @@ void Image::DrawPiece(const Brush& brush, Area piece, Area pieceUv, Area filled)
     const auto colorAt = [&](float y) {
         return Lerp(gradient.value_or(color), color, InverseLerp(whole.origin.y, whole.End().y, y));
     };
-    brush.Quad(brush.Sprite(sprite), part, partUv, colorAt(part.origin.y), colorAt(part.End().y));
+    const TexturePtr drawn = brush.Sprite(sprite);
+    brush.Quad(drawn, part, partUv, colorAt(part.origin.y), colorAt(part.End().y));
+    brush.Cover(drawn, part, partUv, colorAt(part.origin.y), colorAt(part.End().y));
 }
 
 void Image::DrawSliced(const Brush& brush, Area area) const {

@@ -133,6 +133,27 @@ TEST_F(RendererTest, TheOverlayIsClippedAndStaysBetweenTheBars) {
     EXPECT_NE(OnScreen({-20, 280}), kRed);
 }
 
+TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereNoOpaqueSheetOfTheOverlayHidesIt) {
+    // A cover that nothing paints shows where the scene was left out: there the bars' colour stays.
+    const float height = Screen::Size().y;
+    overlay.AddCover({{-20, -20}, {1120, height / 2 + 20}});
+    Draw();
+    EXPECT_NE(OnScreen({540, height * 0.1f}), kDark);
+    EXPECT_EQ(OnScreen({540, height * 0.45f}), kDark) << "what the edge filter reads is drawn";
+    EXPECT_EQ(OnScreen({540, height * 0.9f}), kDark);
+
+    overlay.AddCover({{-20, height * 0.8f}, {1120, height}});
+    Draw();
+    EXPECT_NE(OnScreen({540, height * 0.98f}), kDark);
+    EXPECT_EQ(OnScreen({540, height * 0.6f}), kDark);
+
+    overlay.Clear();
+    overlay.AddCover({{-20, -20}, {500, height}});
+    overlay.AddCover({{520, -20}, {600, height}});
+    Draw();
+    EXPECT_EQ(OnScreen({100, height * 0.1f}), kDark) << "a gap lets the scene be seen";
+}
+
 TEST_F(RendererTest, TexturesFollowEditsHaveNoFringesAndOutliveARenderer) {
     camera.background = kWhite;
     const auto texture = std::make_shared<Texture>(Picture({2, 2}, Pack(kClear)));

@@ -65,8 +65,9 @@ void ApplyState(const Material& material) {
 void Begin(const SceneTarget& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.surface.Framebuffer());
     SetViewport(target.region);
-    SetScissor(target.region);
-    Switch(GL_SCISSOR_TEST, target.region.Size() != target.surface.Size());
+    const PixelRegion drawn = target.only.value_or(target.region);
+    SetScissor(drawn);
+    Switch(GL_SCISSOR_TEST, drawn.min != IVec2(0) || drawn.max != target.surface.Size());
     glDepthMask(GL_TRUE);
     SetClearColor(target.fill.value_or(kClear));
     glClear(GL_DEPTH_BUFFER_BIT | (target.fill ? GL_COLOR_BUFFER_BIT : 0));

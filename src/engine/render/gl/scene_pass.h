@@ -15,6 +15,7 @@ struct SceneTarget {
     PixelRegion region;
     std::optional<Color> fill;  ///< Without one, what is there stays.
     bool sky = false;
+    std::optional<PixelRegion> only;  ///< Of `region`, the part that is seen: the rest is not drawn.
 };
 
 /// Draws one view of the world: shadows, opaque meshes, the sky in the gaps they leave, then blended meshes.

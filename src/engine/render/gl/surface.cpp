@@ -3,12 +3,12 @@
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/shaders.h"
+#include "engine/render/gl/state.h"
 
 namespace Engine::Gl {
 namespace {
 
 constexpr int kSamples = 4;
-constexpr float kLongestStair = 20;  // Pixels.
 
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
@@ -50,17 +50,21 @@ void Surface::BindPicture() const {
     glBindTexture(GL_TEXTURE_2D, picture);
 }
 
-void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin) {
+void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin, std::optional<PixelRegion> only) {
     if (!program) {
         program.emplace(Shaders::kScreen, Shaders::kPresentVertex,
                         multisampled ? Shaders::kCopy : Shaders::kEdgeFilter);
     }
     for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+    if (only) {
+        glEnable(GL_SCISSOR_TEST);
+        SetScissor({origin + only->min, origin + only->max});
+    }
     surface.BindPicture();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(origin.x, origin.y, surface.Size().x, surface.Size().y);
     program->Use();
-    program->SetPass(Vec4(1.0f / Vec2(surface.Size()), kLongestStair, 0));
+    program->SetPass(Vec4(1.0f / Vec2(surface.Size()), static_cast<float>(kLongestStair), 0));
     DrawScreen();
 }
 

@@ -30,9 +30,15 @@ private:
 /// Copies finished surfaces to where they are shown, filtering the edges of those that are not multisampled.
 class Presenter {
 public:
+    /// How far, in pixels, the edge filter walks along a stair.
+    static constexpr int kLongestStair = 20;
+    /// How far from a pixel the filter reads to finish it.
+    static constexpr int kReach = kLongestStair + 2;
+
     explicit Presenter(bool multisampled) : multisampled(multisampled) {}
 
-    void Present(const Surface& surface, GLuint framebuffer, IVec2 origin);
+    /// Copies only the pixels of `only` where one is given, and leaves the rest of `framebuffer` as it is.
+    void Present(const Surface& surface, GLuint framebuffer, IVec2 origin, std::optional<PixelRegion> only = {});
     void Present(const Surface& surface, Texture& target);
 
 private:
