@@ -54,7 +54,7 @@ struct Renderer::State {
     bool multisampled;
     Gl::ScenePass scenePass{session};
     Gl::OverlayPass overlayPass;
-    Gl::Presenter presenter{multisampled};
+    Gl::Presenter presenter{multisampled, session.IsSoftware()};
     std::optional<Gl::Surface> screen;
     std::vector<Drawable*> drawables;
     FrameStatistics statistics;

@@ -197,6 +197,26 @@ TEST_F(RendererTest, AShrunkTextureShowsTheMeanOfItsPixelsAfterEveryKindOfChange
     EXPECT_GE(shown().b, 230) << "an edit of part of the picture";
 }
 
+TEST_F(RendererTest, AModelDrawnAloneIntoAMipmappedTextureIsAveragedWhenShrunkAndRedrawnWhenDrawnAgain) {
+    const auto target = std::make_shared<RenderTexture>(IVec2(64));
+    target->sampling.mipmaps = true;
+    // Stripes four texels wide: only mipmaps blend them into an even half.
+    Object& stripes = SpawnSquares(R"({"children": [{"position": [-0.46875, 0, 0], "scale": [0.0625, 1, 1],
+        "repeat": {"count": 8, "step": [0.125, 0, 0]}, "material": {"color": "#ff0000", "unlit": true}}]})");
+    const View view{kForward * -4.0f, kNoRotation, {.orthographic = true, .orthographicSize = 0.5f}};
+    overlay.AddRectangle(target, {{500, 700}, {27, 27}}, kWhite);
+    for (const Color color : {Color::Hex(0xff0000), Color::Hex(0x0000ff)}) {
+        for (MeshRenderer* stripe : stripes.AllInChildren<MeshRenderer>()) stripe->OwnMaterial().color = color;
+        renderer->DrawAlone(stripes, view, Environment{}, *target);
+        Draw();
+        for (const Vec2 at : {Vec2(504, 704), Vec2(513, 713), Vec2(522, 722)}) {
+            const Color32 shrunk = OnScreen(at);
+            EXPECT_NEAR(shrunk.r, color.r * 128, 12);
+            EXPECT_NEAR(shrunk.b, color.b * 128, 12);
+        }
+    }
+}
+
 TEST_F(RendererTest, EitherSmoothingTakesTheStairsOutOfAnEdge) {
     SpawnSquares(R"({"position": [0, -5, 6], "rotation": [0, 0, 8], "scale": 10, "material": {"unlit": true}})");
     for (const Smoothing smoothing : {Smoothing::EdgeFilter, Smoothing::Multisample}) {

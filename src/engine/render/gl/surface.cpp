@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
+#include "engine/render/gl/mipmaps.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/state.h"
 
@@ -74,6 +75,17 @@ void Presenter::Present(const Surface& surface, Texture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
     AttachPicture(gpu.name);
     Present(surface, textureFramebuffer, IVec2(0));
+    if (!target.sampling.mipmaps || !shrinkInMemory) return;
+
+    Picture level(target.Size());
+    glReadPixels(0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    for (GLint index = 1; level.size != IVec2(1); ++index) {
+        level = HalveForMipmap(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
+    gpu.hasMipmaps = true;
 }
 
 }  // namespace Engine::Gl

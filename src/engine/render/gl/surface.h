@@ -35,7 +35,9 @@ public:
     /// How far from a pixel the filter reads to finish it.
     static constexpr int kReach = kLongestStair + 2;
 
-    explicit Presenter(bool multisampled) : multisampled(multisampled) {}
+    /// `shrinkInMemory` makes the mipmaps of a texture that it draws into here rather than on the card, for a software
+    /// rasteriser, which would take a pass and a wait for each level.
+    Presenter(bool multisampled, bool shrinkInMemory) : multisampled(multisampled), shrinkInMemory(shrinkInMemory) {}
 
     /// Copies only the pixels of `only` where one is given, and leaves the rest of `framebuffer` as it is.
     void Present(const Surface& surface, GLuint framebuffer, IVec2 origin, std::optional<PixelRegion> only = {});
@@ -43,6 +45,7 @@ public:
 
 private:
     bool multisampled;
+    bool shrinkInMemory;
     std::optional<Program> program;
     Handle textureFramebuffer{Handle::Kind::Framebuffer};
 };
