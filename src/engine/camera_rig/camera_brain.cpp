@@ -11,8 +11,8 @@ namespace Engine {
 
 VirtualCamera* CameraBrain::Choose() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* candidate : FindComponents<VirtualCamera>()) {
-        if (candidate->IsLive() && (!best || candidate->priority >= best->priority)) best = candidate;
+    for (VirtualCamera* candidate : VirtualCamera::AllLive()) {
+        if (!best || candidate->priority >= best->priority) best = candidate;
     }
     return best;
 }
@@ -28,9 +28,7 @@ void CameraBrain::Bind(Binder& settings) {
 }
 
 void CameraBrain::OnLateFrame() {
-    for (VirtualCamera* candidate : FindComponents<VirtualCamera>()) {
-        if (candidate->IsLive()) candidate->Track(Time::Delta());
-    }
+    for (VirtualCamera* candidate : VirtualCamera::AllLive()) candidate->Track(Time::Delta());
     VirtualCamera* chosen = Choose();
     if (!chosen) return;
     if (chosen != live.Get()) {

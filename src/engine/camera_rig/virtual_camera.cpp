@@ -12,6 +12,14 @@ Quat VirtualCamera::Heading() const {
     return FromEuler(Vec3(0, glm::degrees(std::atan2(forward.x, forward.z)), 0));
 }
 
+void VirtualCamera::OnEnable() {
+    allLive.insert(std::ranges::upper_bound(allLive, CreationOrder(), {}, &VirtualCamera::CreationOrder), this);
+}
+
+void VirtualCamera::OnDisable() {
+    std::erase(allLive, this);
+}
+
 CameraPose VirtualCamera::Pose() const {
     if (!follow) return {Self().Position(), Self().Rotation(), fieldOfView};
     const Quat heading = Heading();

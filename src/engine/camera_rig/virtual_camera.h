@@ -46,9 +46,17 @@ public:
     /// The followed point's speed, in units a second.
     Vec3 Velocity() const { return velocity; }
 
+    /// The live ones, in the order in which they were made. The brain reads them every frame, and a search of the
+    /// whole scene would cost more than the rest of a busy frame's logic.
+    static const std::vector<VirtualCamera*>& AllLive() { return allLive; }
+
     void Bind(Binder& settings) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    static inline std::vector<VirtualCamera*> allLive;
+
     Quat Heading() const;
 
     Vec3 focus{0};

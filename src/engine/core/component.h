@@ -7,6 +7,15 @@ namespace Engine {
 
 class Binder;
 class Collider;
+class Component;
+
+/// The hooks of every frame. Each is walked over only the components whose type has one of its own: most
+/// components, such as renderers and colliders, have none, and a busy scene holds thousands of them.
+enum class FrameHook : std::uint8_t { PhysicsStep, Frame, LateFrame };
+inline constexpr std::size_t kFrameHooks = 3;
+
+template <class T>
+std::unique_ptr<Component> MakeComponent();
 class Object;
 struct Collision;
 
@@ -22,6 +31,8 @@ public:
     void SetEnabled(bool on);
     /// Enabled on an object that is shown.
     bool IsLive() const { return live; }
+    /// Counts up in the order in which components were made.
+    std::uint64_t CreationOrder() const { return order; }
     /// Takes the component off its object at the end of the frame.
     void Remove();
 
@@ -67,6 +78,8 @@ public:
 
 private:
     friend class World;
+    template <class T>
+    friend std::unique_ptr<Component> MakeComponent();
 
     Object* object = nullptr;
     Factory factory = nullptr;  ///< With `source`, makes this component again on a clone.
@@ -80,12 +93,26 @@ private:
     bool removed = false;
     bool hasRoutines = false;
     bool waiting = false;  ///< Listed for a first frame.
-    bool running = false;  ///< Listed for the hooks of every frame.
+    bool running = false;  ///< Listed for the hooks of every frame that it has.
+    std::uint8_t frameHooks = (1 << kFrameHooks) - 1;  ///< One bit for each `FrameHook` of its type's own.
 };
+
+/// The frame hooks that a type has of its own, or from a base between it and `Component`: where it has none, the
+/// name finds the member of `Component` itself.
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+    using Inherited = void (Component::*)();
+    const auto own = [](bool inherited, FrameHook hook) { return inherited ? 0 : 1 << static_cast<int>(hook); };
+    return static_cast<std::uint8_t>(own(std::is_same_v<decltype(&T::OnPhysicsStep), Inherited>, FrameHook::PhysicsStep) |
+                                     own(std::is_same_v<decltype(&T::OnFrame), Inherited>, FrameHook::Frame) |
+                                     own(std::is_same_v<decltype(&T::OnLateFrame), Inherited>, FrameHook::LateFrame));
+}
 
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
-    return std::make_unique<T>();
+    auto made = std::make_unique<T>();
+    made->frameHooks = FrameHooksOf<T>();
+    return made;
 }
 
 /// The full name of a type, namespaces included.

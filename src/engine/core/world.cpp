@@ -67,29 +67,36 @@ void World::Enlist(Component& component) {
         } else {
             InsertInOrder(waiting, component, waitingWalk, &Component::order);
         }
-    } else if (!std::exchange(component.running, true)) {
-        if (runningWalk) {
-            InsertInOrder(running, component, runningWalk, &Component::order);
-        } else {
-            joining.push_back(&component);
+    } else if (component.frameHooks != 0 && !std::exchange(component.running, true)) {
+        for (std::size_t hook = 0; hook < kFrameHooks; ++hook) {
+            if ((component.frameHooks & (1 << hook)) == 0) continue;
+            Roster& roster = rosters[hook];
+            if (roster.walk) {
+                InsertInOrder(roster.members, component, roster.walk, &Component::order);
+            } else {
+                roster.joining.push_back(&component);
+            }
         }
     }
 }
 
 void World::Muster() {
-    if (!joining.empty()) {
-        std::ranges::sort(joining, {}, &Component::order);
-        const auto middle = static_cast<std::ptrdiff_t>(running.size());
-        running.insert(running.end(), joining.begin(), joining.end());
-        joining.clear();
-        std::ranges::inplace_merge(running, running.begin() + middle, {}, &Component::order);
+    for (Roster& roster : rosters) {
+        if (roster.joining.empty()) continue;
+        std::ranges::sort(roster.joining, {}, &Component::order);
+        const auto middle = static_cast<std::ptrdiff_t>(roster.members.size());
+        roster.members.insert(roster.members.end(), roster.joining.begin(), roster.joining.end());
+        roster.joining.clear();
+        std::ranges::inplace_merge(roster.members, roster.members.begin() + middle, {}, &Component::order);
     }
     if (std::exchange(stale, 0) == 0) return;
-    std::erase_if(running, [](Component* component) {
-        if (component->live) return false;
-        component->running = false;
-        return true;
-    });
+    for (Roster& roster : rosters) {
+        std::erase_if(roster.members, [](Component* component) {
+            if (component->live) return false;
+            component->running = false;
+            return true;
+        });
+    }
 }
 
 void World::RunFirstFrames() {
@@ -111,17 +118,21 @@ void World::RunFirstFrames() {
     });
 }
 
-void World::Run(void (Component::*hook)()) {
+void World::Run(FrameHook hook) {
+    static constexpr std::array<void (Component::*)(), kFrameHooks> kCalls = {
+        &Component::OnPhysicsStep, &Component::OnFrame, &Component::OnLateFrame};
     Muster();
+    const auto call = kCalls[static_cast<std::size_t>(hook)];
+    Roster& roster = rosters[static_cast<std::size_t>(hook)];
     const bool held = Time::IsHeld();
     std::size_t i = 0;
-    runningWalk = &i;
-    for (; i < running.size(); ++i) {
-        Component& component = *running[i];
+    roster.walk = &i;
+    for (; i < roster.members.size(); ++i) {
+        Component& component = *roster.members[i];
         if (!component.live || (held && component.IsHeld())) continue;
-        Attempt(&component, [&] { (component.*hook)(); });
+        Attempt(&component, [&] { (component.*call)(); });
     }
-    runningWalk = nullptr;
+    roster.walk = nullptr;
 }
 
 void World::NotifyAll(const std::function<void(Component&)>& call) {
@@ -220,8 +231,10 @@ void World::Sweep() {
 
     EraseInOrder(components, gone);
     EraseInOrder(waiting, gone);
-    EraseInOrder(running, gone);
-    std::erase_if(joining, [](const Component* c) { return c->removed || c->object->dead; });
+    for (Roster& roster : rosters) {
+        EraseInOrder(roster.members, gone);
+        std::erase_if(roster.joining, [](const Component* c) { return c->removed || c->object->dead; });
+    }
     const auto isDead = [](const auto& object) { return object->dead; };
     if (rootEnded) std::erase_if(roots, isDead);
     for (Object* object : shrunk) {

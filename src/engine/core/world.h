@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/object.h"
 
 namespace Engine {
@@ -23,8 +25,8 @@ public:
 
     // The frame.
     void RunFirstFrames();
-    /// Calls a hook on every live component that has had its first frame.
-    void Run(void (Component::*hook)());
+    /// Calls a hook on every live component that has had its first frame and has the hook.
+    void Run(FrameHook hook);
     /// Calls every component of every shown object.
     void NotifyAll(const std::function<void(Component&)>& call);
     static void Notify(Object& object, const std::function<void(Component&)>& call);
@@ -56,12 +58,17 @@ private:
     void Enlist(Component& component);
     void Muster();
 
+    /// The components that one frame hook is called on.
+    struct Roster {
+        std::vector<Component*> members;  ///< Live and past their first frame, in the order of creation.
+        std::vector<Component*> joining;  ///< Bound for `members` at the start of the next walk.
+        std::size_t* walk = nullptr;      ///< Where a walk of `members` in progress stands.
+    };
+
     std::vector<Component*> waiting;  ///< Live and waiting for a first frame, in the order of creation.
-    std::vector<Component*> running;  ///< Live and past their first frame, in the order of creation.
-    std::vector<Component*> joining;  ///< Bound for `running` at the start of the next walk.
     std::size_t* waitingWalk = nullptr;
-    std::size_t* runningWalk = nullptr;
-    std::size_t stale = 0;  ///< Entries of `running` that are no longer live.
+    std::array<Roster, kFrameHooks> rosters;
+    std::size_t stale = 0;  ///< Listed components that are no longer live.
     std::uint64_t lastOrder = 0;
 
     std::vector<std::unique_ptr<Object>> objects;

@@ -54,18 +54,18 @@ bool Step(float realSeconds) {
 
     while (Time::NextPhysicsStep()) {
         Physics::BeginStep();
-        world.Run(&Component::OnPhysicsStep);
+        world.Run(FrameHook::PhysicsStep);
         Tweens::Advance(UpdateType::Fixed, Time::Delta(), Time::Scale() > 0 ? Time::Delta() / Time::Scale() : 0);
         Physics::Step(Time::Delta());
     }
     Physics::Interpolate(Time::StepFraction());
 
-    world.Run(&Component::OnFrame);
+    world.Run(FrameHook::Frame);
 
     Scheduler::Advance();
     Tweens::Advance(UpdateType::Normal, Time::Delta(), Time::UnscaledDelta());
 
-    world.Run(&Component::OnLateFrame);
+    world.Run(FrameHook::LateFrame);
     Tweens::Advance(UpdateType::Late, Time::Delta(), Time::UnscaledDelta());
 
     Audio::Advance();

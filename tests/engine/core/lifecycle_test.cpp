@@ -72,6 +72,23 @@ TEST_F(LifecycleTest, OnlyShownComponentsAreWalkedAndOneShownDuringAWalkJoinsItI
     EXPECT_EQ(TakeDiary(), "fresh.first early.frame a.frame late.disable fresh.frame early.late a.late fresh.late");
 }
 
+/// Has one hook of every frame of its own.
+struct LateOnly : Component {
+    void OnLateFrame() override { Probe::diary += " " + Self().name + ".late"; }
+};
+/// Has every hook, from the probe between it and `Component`.
+struct FromProbe : Probe {};
+
+TEST_F(LifecycleTest, EachHookOfTheFrameReachesTheTypesThatHaveItAndOnlyThose) {
+    NewProbe("a");
+    Object::Create("b").Add<LateOnly>();
+    Object::Create("c").Add<FromProbe>();
+    Object::Create("d").Add<Component>();
+    TakeDiary();
+    Runtime::Step(0.03f);
+    EXPECT_EQ(TakeDiary(), "a.first c.first a.step c.step a.frame c.frame a.late b.late c.late");
+}
+
 TEST_F(LifecycleTest, HooksMayCreateAndDestroyWhileTheWorldIsWalked) {
     Probe& a = NewProbe("a");
     const Ref<Probe> b = NewProbe("b");
