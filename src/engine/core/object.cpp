@@ -29,6 +29,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
 
     std::erase(Siblings(), this);
     parent = newParent;
+    ++parentChanges;
     Siblings().push_back(this);
     Invalidate();
 

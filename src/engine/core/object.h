@@ -40,6 +40,8 @@ public:
     Object& Root();
     /// Whether this is `ancestor` or lies below it.
     bool IsWithin(const Object& ancestor) const;
+    /// Counts the changes of parent anywhere: while it stands still, every way up is as it was.
+    static std::uint64_t ParentChanges() { return parentChanges; }
     /// The least deep object of that name below this one, shown or not. "a/b" finds a "b" below an "a".
     Object* Find(std::string_view path) const;
     Object& Require(std::string_view path) const;
@@ -128,6 +130,8 @@ private:
     Component& Attach(Component::Factory factory);
     std::vector<Object*>& Siblings() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+
+    static inline std::uint64_t parentChanges = 0;
 
     std::vector<std::unique_ptr<Component>> components;
     Data source;           ///< Where in a template it comes from, for error messages.

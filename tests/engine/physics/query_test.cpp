@@ -40,3 +40,16 @@ TEST_F(QueryTest, FiltersChooseByLayerTriggerAndTree) {
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 5}, 0.6f), ElementsAre(gate, wall));
     EXPECT_THAT(Physics::OverlapBox({0, 0, 7}, {2, 0.1f, 0.1f}, FromEuler({0, 90, 0})), ElementsAre(wall));
 }
+
+TEST_F(QueryTest, ABodyDrawnBetweenStepsIsFoundWhereTheStepLeftItOrWhereARulePutsIt) {
+    Object& ball = SpawnJson(R"({"body": {"gravity": false}, "collider": {"radius": 0.5}})");
+    ball.Require<Body>().SetVelocity({0, 0, 30});
+    Frames(4);
+    const Ray ray{{0, 0, -10}, kForward};
+    const auto hit = Physics::Raycast(ray);
+    ASSERT_TRUE(hit);
+    EXPECT_GT(hit->point.z, ball.Position().z - 0.5f + 0.05f) << "the drawn pose trails the step's";
+
+    ball.SetPosition({0, 0, 20});
+    EXPECT_TRUE(Near(Physics::Raycast(ray)->point, {0, 0, 19.5f}, 0.02f));
+}

@@ -28,6 +28,8 @@ public:
     void AfterStep();
     /// Writes the transform. A body above this one must have been shown first.
     void Show(float fraction);
+    /// The transform shows it part of the way to the pose of the last step, and nothing else has moved it since.
+    bool ShowsBetweenSteps() const { return written != current && shownRevision == body.Self().PoseRevision(); }
 
     Body& body;
     Actor actor;

@@ -95,7 +95,11 @@ void Space::SetLayersMeet(int a, int b, bool meet) {
 }
 
 void Space::RefreshVolumes() {
-    for (Volume* volume : volumes) volume->Refresh();
+    // A body drawn part of the way to its next pose has not moved for physics: a query finds it, and what it carries,
+    // where the last step left them, and the next step takes up whatever else has changed.
+    for (Volume* volume : volumes) {
+        if (volume->edited || !volume->mover || !volume->mover->ShowsBetweenSteps()) volume->Refresh();
+    }
 }
 
 void Space::Step(float seconds) {

@@ -71,11 +71,16 @@ Body* Volume::OwnBody(bool recheck) {
     // the nearest body is the one found then. Finding it anew looks at every component on the way.
     const Object* const start = &collider.Self();
     if (!recheck && !wayUp.empty()) {
+        if (wayUpChecked == Object::ParentChanges()) return ownBody;
         const Object* step = start;
         auto expected = wayUp.begin();
         for (; expected != wayUp.end() && step == expected->Get(); ++expected) step = step->Parent();
-        if (expected == wayUp.end() && (ownBody || !step)) return ownBody;
+        if (expected == wayUp.end() && (ownBody || !step)) {
+            wayUpChecked = Object::ParentChanges();
+            return ownBody;
+        }
     }
+    wayUpChecked = Object::ParentChanges();
     ownBody = NearestBody(start);
     wayUp.clear();
     for (const Object* step = start; step; step = step->Parent()) {

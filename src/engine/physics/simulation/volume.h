@@ -48,6 +48,7 @@ private:
     std::uint32_t poseRevision = 0;
     Body* ownBody = nullptr;
     std::vector<Ref<const Object>> wayUp;  ///< From the collider's object to its body's, or to the top.
+    std::uint64_t wayUpChecked = 0;        ///< `Object::ParentChanges` when `wayUp` was last found to hold.
     Pose poseInBody;
     Vec3 shapeScale{0};
     Ref<MeshRenderer> renderer;
