@@ -95,6 +95,16 @@ struct NavMesh::Query {
         search.findNearestPoly(&point.x, &extents.x, &filter, &place.polygon, &place.point.x);
         return place;
     }
+
+    /// As `Nearest`, but first asks whether the point stands over `likely`, which is much cheaper than a search.
+    Place Nearest(Vec3 point, float reach, dtPolyRef likely) const {
+        Place place{likely};
+        bool over = false;
+        if (likely && dtStatusSucceed(search.closestPointOnPoly(likely, &point.x, &place.point.x, &over)) && over) {
+            return place;
+        }
+        return Nearest(point, reach);
+    }
 };
 
 NavMesh::NavMesh(const Bounds& floor, std::span<const Bounds> obstacles, float agentRadius)
@@ -112,17 +122,32 @@ std::optional<Vec3> NavMesh::SamplePosition(Vec3 point, float maxDistance) const
     return polygon && glm::distance(onFloor, point) <= maxDistance ? std::optional(onFloor) : std::nullopt;
 }
 
-std::optional<Vec3> NavMesh::NextCorner(Vec3 from, Vec3 to) const {
-    const auto start = query->Nearest(from, kSnapDistance), end = query->Nearest(to, kSnapDistance);
+std::optional<Vec3> NavMesh::NextCorner(Vec3 from, Vec3 to, NavPath& kept) const {
+    static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t));
+    std::vector<std::uint32_t>& polygons = kept.polygons;
+    if (kept.mesh != build) {
+        polygons.clear();
+        kept.mesh = build;
+    }
+    const auto start = query->Nearest(from, kSnapDistance, polygons.empty() ? 0 : polygons.front());
+    const auto end = query->Nearest(to, kSnapDistance, polygons.empty() ? 0 : polygons.back());
     if (!start.polygon || !end.polygon) return std::nullopt;
-    std::array<dtPolyRef, kMaxPathPolygons> path;
-    int length = 0;
-    query->search.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &query->filter, path.data(),
-                           &length, kMaxPathPolygons);
+    const auto on = std::ranges::find(polygons, start.polygon);
+    if (on == polygons.end() || polygons.back() != end.polygon) {
+        polygons.resize(kMaxPathPolygons);
+        int found = 0;
+        query->search.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &query->filter,
+                               polygons.data(), &found, kMaxPathPolygons);
+        polygons.resize(static_cast<std::size_t>(found));
+    } else {
+        polygons.erase(polygons.begin(), on);
+    }
+    const dtPolyRef* path = polygons.data();
+    const int length = static_cast<int>(polygons.size());
 
     std::array<Vec3, 3> corners;  // The start, and one to spare for when the next is already underfoot.
     int count = 0;
-    query->search.findStraightPath(&start.point.x, &end.point.x, path.data(), length, &corners[0].x, nullptr, nullptr,
+    query->search.findStraightPath(&start.point.x, &end.point.x, path, length, &corners[0].x, nullptr, nullptr,
                                    &count, corners.size());
     if (count == 0) return std::nullopt;
     const bool underfoot = count > 1 && glm::distance(corners[0], corners[1]) < kCellSize;
@@ -130,8 +155,9 @@ std::optional<Vec3> NavMesh::NextCorner(Vec3 from, Vec3 to) const {
     return Vec3(corner.x, height, corner.z);
 }
 
-Vec3 NavMesh::Slide(Vec3 from, Vec3 to) const {
-    const auto start = query->Nearest(from, kSnapDistance);
+Vec3 NavMesh::Slide(Vec3 from, Vec3 to, const NavPath* kept) const {
+    const bool known = kept && kept->mesh == build && !kept->polygons.empty();
+    const auto start = query->Nearest(from, kSnapDistance, known ? kept->polygons.front() : 0);
     if (!start.polygon) return from;
     std::array<dtPolyRef, kMaxPathPolygons> crossed;
     int count = 0;

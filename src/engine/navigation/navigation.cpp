@@ -50,15 +50,15 @@ void NavMeshAgent::OnFrame() {
     const Vec3 position = Self().Position();
     velocity = MoveTowards(velocity, WantedVelocity(position), acceleration * Time::Delta());
     if (velocity == kZero) return;
-    Self().SetPosition(Walkable().Slide(position, position + velocity * Time::Delta()));
+    Self().SetPosition(Walkable().Slide(position, position + velocity * Time::Delta(), &way));
     if (glm::length(velocity) < kSlowestTurningSpeed) return;
     Self().SetRotation(RotateTowards(Self().Rotation(), LookRotation(velocity), angularSpeed * Time::Delta()));
 }
 
-Vec3 NavMeshAgent::WantedVelocity(Vec3 position) const {
+Vec3 NavMeshAgent::WantedVelocity(Vec3 position) {
     if (isStopped || !destination) return kZero;
     const float remaining = glm::distance(position, *destination);
-    const auto corner = Walkable().NextCorner(position, *destination);
+    const auto corner = Walkable().NextCorner(position, *destination, way);
     if (!corner || remaining < kArrivalDistance) return kZero;
     const float slowEnoughToStop = std::sqrt(acceleration * remaining);
     return Normalized(*corner - position) * std::min(speed, slowEnoughToStop);

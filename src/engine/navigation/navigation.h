@@ -45,10 +45,11 @@ public:
     void OnFrame() override;
 
 private:
-    Vec3 WantedVelocity(Vec3 position) const;
+    Vec3 WantedVelocity(Vec3 position);
 
     Ref<NavMeshSurface> surface;
     std::optional<Vec3> destination;
+    NavPath way;
     Vec3 velocity{0};
 };
 

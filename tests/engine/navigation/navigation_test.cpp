@@ -32,6 +32,14 @@ TEST_F(Navigation, AnAgentGoesRoundAnObstacleAndStopsAtItsDestination) {
     EXPECT_TRUE(Near(agent.Velocity(), kZero));
 }
 
+TEST_F(Navigation, AnAgentTurnsBackWhenItsDestinationMovesElsewhere) {
+    agent.SetDestination({1, 0, 10});
+    Run(0.5f);
+    agent.SetDestination({-12, 0, -10});
+    Run(4);
+    EXPECT_TRUE(Near(agent.Self().Position(), {-12, 0, -10}, 0.1f));
+}
+
 TEST_F(Navigation, AnAgentFacesItsWayAndBrakesWhenStopped) {
     agent.SetDestination({12, 0, -10});
     Run(0.5f);
