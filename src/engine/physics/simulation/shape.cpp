@@ -12,6 +12,19 @@ constexpr float kThinnest = 0.002f;
 constexpr float kHullSkin = 0.015f;
 constexpr int kMostHullCorners = 96;
 
+/// Leaves out the points that lie between two others on a line along z: none of them can be a corner of the hull,
+/// and a mesh made of cubes has many so. `points` are in order of x, then y, then z, so such lines are runs.
+void DropInnerPoints(std::vector<Vec3>& points) {
+    const auto sameLine = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y; };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool inner = i > 0 && i + 1 < points.size() && sameLine(points[i - 1], points[i]) &&
+                           sameLine(points[i], points[i + 1]);
+        if (!inner) points[kept++] = points[i];
+    }
+    points.resize(kept);
+}
+
 std::vector<Vec3> HullOf(const std::vector<Vertex>& vertices) {
     // A mesh's corners are shared by the faces that meet there, and the hull is found faster from each one once.
     std::vector<Vec3> points;
@@ -20,6 +33,7 @@ std::vector<Vec3> HullOf(const std::vector<Vertex>& vertices) {
     const auto order = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
     std::ranges::sort(points, order);
     points.erase(std::unique(points.begin(), points.end()), points.end());
+    DropInnerPoints(points);
 
     btConvexHullComputer computer;
     computer.compute(&points.front().x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
