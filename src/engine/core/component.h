@@ -94,7 +94,8 @@ private:
     bool hasRoutines = false;
     bool waiting = false;  ///< Listed for a first frame.
     bool running = false;  ///< Listed for the hooks of every frame that it has.
-    std::uint8_t frameHooks = (1 << kFrameHooks) - 1;  ///< One bit for each `FrameHook` of its type's own.
+    /// One bit for each `FrameHook` that its type has of its own.
+    std::uint8_t frameHooks = (1 << kFrameHooks) - 1;
 };
 
 /// The frame hooks that a type has of its own, or from a base between it and `Component`: where it has none, the
@@ -103,9 +104,10 @@ template <class T>
 constexpr std::uint8_t FrameHooksOf() {
     using Inherited = void (Component::*)();
     const auto own = [](bool inherited, FrameHook hook) { return inherited ? 0 : 1 << static_cast<int>(hook); };
-    return static_cast<std::uint8_t>(own(std::is_same_v<decltype(&T::OnPhysicsStep), Inherited>, FrameHook::PhysicsStep) |
-                                     own(std::is_same_v<decltype(&T::OnFrame), Inherited>, FrameHook::Frame) |
-                                     own(std::is_same_v<decltype(&T::OnLateFrame), Inherited>, FrameHook::LateFrame));
+    return static_cast<std::uint8_t>(
+        own(std::is_same_v<decltype(&T::OnPhysicsStep), Inherited>, FrameHook::PhysicsStep) |
+        own(std::is_same_v<decltype(&T::OnFrame), Inherited>, FrameHook::Frame) |
+        own(std::is_same_v<decltype(&T::OnLateFrame), Inherited>, FrameHook::LateFrame));
 }
 
 template <class T>

@@ -147,8 +147,8 @@ std::optional<Vec3> NavMesh::NextCorner(Vec3 from, Vec3 to, NavPath& kept) const
 
     std::array<Vec3, 3> corners;  // The start, and one to spare for when the next is already underfoot.
     int count = 0;
-    query->search.findStraightPath(&start.point.x, &end.point.x, path, length, &corners[0].x, nullptr, nullptr,
-                                   &count, corners.size());
+    query->search.findStraightPath(&start.point.x, &end.point.x, path, length, &corners[0].x, nullptr, nullptr, &count,
+                                   corners.size());
     if (count == 0) return std::nullopt;
     const bool underfoot = count > 1 && glm::distance(corners[0], corners[1]) < kCellSize;
     const Vec3 corner = corners[std::min(underfoot ? 2 : 1, count - 1)];

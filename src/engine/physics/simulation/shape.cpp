@@ -18,8 +18,8 @@ void DropInnerPoints(std::vector<Vec3>& points) {
     const auto sameLine = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y; };
     std::size_t kept = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const bool inner = i > 0 && i + 1 < points.size() && sameLine(points[i - 1], points[i]) &&
-                           sameLine(points[i], points[i + 1]);
+        const bool inner =
+            i > 0 && i + 1 < points.size() && sameLine(points[i - 1], points[i]) && sameLine(points[i], points[i + 1]);
         if (!inner) points[kept++] = points[i];
     }
     points.resize(kept);
