@@ -96,6 +96,7 @@ private:
     bool running = false;  ///< Listed for the hooks of every frame that it has.
     /// One bit for each `FrameHook` that its type has of its own.
     std::uint8_t frameHooks = (1 << kFrameHooks) - 1;
+    std::uint32_t kind = 0;  ///< Its place among the component kinds of the world.
 };
 
 /// The frame hooks that a type has of its own, or from a base between it and `Component`: where it has none, the

@@ -44,6 +44,10 @@ const std::vector<Component*>& AllComponents() {
     return World::Get().components;
 }
 
+const std::vector<ComponentKind>& ComponentKinds() {
+    return World::Get().kinds;
+}
+
 namespace Scenes {
 namespace {
 

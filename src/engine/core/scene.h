@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 
@@ -14,13 +17,27 @@ const std::vector<Object*>& RootObjects();
 /// Every component, shown or not, in the order of creation.
 const std::vector<Component*>& AllComponents();
 
+/// The components of one concrete type, shown or not, in the order of creation.
+struct ComponentKind {
+    const std::type_info* type = nullptr;
+    std::vector<Component*> members;
+};
+/// A search for a type reads the members of the kinds that are of it, and nothing of the thousands of others.
+const std::vector<ComponentKind>& ComponentKinds();
+
+/// The components of shown objects that are of type `T`, in the order of creation.
 template <class T>
 std::vector<T*> FindComponents() {
     std::vector<T*> found;
-    for (Component* component : AllComponents()) {
-        if (!component->Self().IsActive()) continue;
-        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    int kindsFound = 0;
+    for (const ComponentKind& kind : ComponentKinds()) {
+        if (kind.members.empty() || !dynamic_cast<T*>(kind.members.front())) continue;
+        ++kindsFound;
+        for (Component* component : kind.members) {
+            if (component->Self().IsActive()) found.push_back(dynamic_cast<T*>(component));
+        }
     }
+    if (kindsFound > 1) std::ranges::sort(found, {}, [](const T* match) { return match->CreationOrder(); });
     return found;
 }
 

@@ -211,21 +211,32 @@ void World::Sweep() {
         }
     }
 
-    std::vector<std::uint64_t> gone;
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> goneByKind;
     std::vector<Object*> shrunk;  ///< Live objects that lose a child or a component.
     for (const Component* component : endedComponents) {
-        gone.push_back(component->order);
+        goneByKind.emplace_back(component->kind, component->order);
         if (!component->object->dead) shrunk.push_back(component->object);
     }
     bool rootEnded = false;
     for (const Object* object : endedObjects) {
         // A hook may also have given a component to an object that had already ended.
-        for (const auto& component : object->components) gone.push_back(component->order);
+        for (const auto& component : object->components) goneByKind.emplace_back(component->kind, component->order);
         if (object->parent && !object->parent->dead) shrunk.push_back(object->parent);
         rootEnded |= !object->parent;
     }
+    std::ranges::sort(goneByKind);
+    goneByKind.erase(std::unique(goneByKind.begin(), goneByKind.end()), goneByKind.end());
+    std::vector<std::uint64_t> gone;
+    for (auto first = goneByKind.begin(); first != goneByKind.end();) {
+        const auto last = std::find_if(first, goneByKind.end(), [&](const auto& g) { return g.first != first->first; });
+        gone.clear();
+        for (auto each = first; each != last; ++each) gone.push_back(each->second);
+        EraseInOrder(kinds[first->first].members, gone);
+        first = last;
+    }
+    gone.clear();
+    for (const auto& [kind, order] : goneByKind) gone.push_back(order);
     std::ranges::sort(gone);
-    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
     std::ranges::sort(shrunk);
     shrunk.erase(std::unique(shrunk.begin(), shrunk.end()), shrunk.end());
 

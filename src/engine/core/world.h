@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <typeindex>
+#include <unordered_map>
 
-#include "engine/core/object.h"
+#include "engine/core/scene.h"
 
 namespace Engine {
 
@@ -43,6 +45,7 @@ public:
 
     std::vector<Object*> roots;
     std::vector<Component*> components;  ///< In the order of creation.
+    std::vector<ComponentKind> kinds;    ///< In the order in which each type was first made.
 
 private:
     void ResolveLinks();
@@ -70,6 +73,7 @@ private:
     std::array<Roster, kFrameHooks> rosters;
     std::size_t stale = 0;  ///< Listed components that are no longer live.
     std::uint64_t lastOrder = 0;
+    std::unordered_map<std::type_index, std::uint32_t> kindOfType;
 
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<Ref<Object>> destructions;

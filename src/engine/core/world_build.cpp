@@ -49,6 +49,10 @@ Component& World::Attach(Object& object, Component::Factory factory, Data source
     component.factory = factory;
     component.source = std::move(source);
     components.push_back(&component);
+    const auto [kind, isNew] = kindOfType.try_emplace(typeid(component), static_cast<std::uint32_t>(kinds.size()));
+    if (isNew) kinds.push_back({&typeid(component), {}});
+    component.kind = kind->second;
+    kinds[component.kind].members.push_back(&component);
     newComponents.push_back(&component);
     return component;
 }

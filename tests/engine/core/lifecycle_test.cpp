@@ -89,6 +89,30 @@ TEST_F(LifecycleTest, EachHookOfTheFrameReachesTheTypesThatHaveItAndOnlyThose) {
     EXPECT_EQ(TakeDiary(), "a.first c.first a.step c.step a.frame c.frame a.late b.late c.late");
 }
 
+TEST_F(LifecycleTest, ASearchByTypeFindsItsKinAmongShownObjectsInTheOrderOfCreation) {
+    const auto names = [] {
+        std::vector<std::string> found;
+        for (const Probe* probe : FindComponents<Probe>()) found.push_back(probe->Self().name);
+        return found;
+    };
+    Object::Create("c1").Add<FromProbe>();
+    NewProbe("p1");
+    Object::Create("late").Add<LateOnly>();
+    Object::Create("c2").Add<FromProbe>();
+    Probe& hidden = NewProbe("hidden");
+    hidden.Self().Hide();
+    Probe& gone = NewProbe("gone");
+    EXPECT_THAT(names(), ElementsAre("c1", "p1", "c2", "gone"));
+    EXPECT_EQ(FindComponent<FromProbe>()->Self().name, "c1");
+
+    gone.Self().Destroy();
+    FindObject("c1")->Destroy();
+    Frames(1);
+    NewProbe("p2");
+    hidden.Self().Show();
+    EXPECT_THAT(names(), ElementsAre("p1", "c2", "hidden", "p2"));
+}
+
 TEST_F(LifecycleTest, HooksMayCreateAndDestroyWhileTheWorldIsWalked) {
     Probe& a = NewProbe("a");
     const Ref<Probe> b = NewProbe("b");
