@@ -17,9 +17,11 @@ class Object final : public Transform {
 public:
     static Object& Create(std::string name, Object* parent = nullptr);
 
+    /// 0 to 31; cameras and queries choose objects by it. Next to the transform's revision, which physics reads with
+    /// it.
+    int layer = 0;
     std::string name;
     std::string tag;
-    int layer = 0;  ///< 0 to 31; cameras and queries choose objects by it.
 
     // Showing and hiding.
     void SetActive(bool active);

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "physics_fixture.h"
 
 using testing::ElementsAre;
@@ -27,6 +28,32 @@ TEST_F(QueryTest, ARayOnAMeshKnowsItsTriangleAndUvAndIgnoresTheBack) {
     EXPECT_TRUE(Near({hit->uv, hit->distance}, {0.75f, 0.25f, 3}));
     EXPECT_TRUE(Near(hit->normal, kUp));
     EXPECT_FALSE(Physics::Raycast({{1, -3, -2}, kUp}));
+}
+
+TEST_F(QueryTest, AMeshColliderFollowsItsRenderersMeshWhenItIsEditedOrReplaced) {
+    Object& sheet = Object::Create("sheet");
+    MeshPtr shown = Square();
+    sheet.Add<MeshRenderer>().mesh = shown;
+    sheet.Add<Collider>().SetForm({.shape = ColliderShape::Mesh});
+    const auto heightHit = [](float x) {
+        const auto hit = Physics::Raycast({{x, 5, 0}, -kUp});
+        return hit ? 5 - hit->distance : -100;
+    };
+    Frames(1);
+    EXPECT_NEAR(heightHit(0), 0, 1e-3f);
+
+    MeshData raised = shown->Geometry();
+    for (Vertex& vertex : raised.vertices) vertex.position.y = 2;
+    shown->Set(raised);
+    Frames(1);
+    EXPECT_NEAR(heightHit(0), 2, 1e-3f);
+
+    MeshData moved = raised;
+    for (Vertex& vertex : moved.vertices) vertex.position.x += 10;
+    sheet.Get<MeshRenderer>()->mesh = std::make_shared<Mesh>(moved);
+    Frames(1);
+    EXPECT_EQ(heightHit(0), -100);
+    EXPECT_NEAR(heightHit(10), 2, 1e-3f);
 }
 
 TEST_F(QueryTest, FiltersChooseByLayerTriggerAndTree) {

@@ -31,10 +31,23 @@ struct Collector : btDbvt::ICollide {
 
 }  // namespace
 
+bool Volume::Unchanged() {
+    if (layer != object->layer || poseRevision != object->PoseRevision()) return false;
+    if (!followsMesh) return true;
+    // A collider's own mesh is replaced only through a setting, which marks the volume edited.
+    if (meshGiven) return !mesh || mesh->Revision() == meshRevision;
+    // Catching up with the renderer's mesh is itself a change.
+    return !(edited = FollowMesh());
+}
+
 void Volume::Refresh() {
-    const Object& object = collider.Self();
+    if (!object) object = &collider.Self();
+    if (!edited && Unchanged()) return;
+    const Object& object = *this->object;
     const ColliderForm& form = collider.Form();
-    if ((form.shape == ColliderShape::Mesh && FollowMesh()) || layer != object.layer) edited = true;
+    followsMesh = form.shape == ColliderShape::Mesh;
+    meshGiven = static_cast<bool>(form.mesh);
+    if ((followsMesh && FollowMesh()) || layer != object.layer) edited = true;
     if (!edited && poseRevision == object.PoseRevision()) return;
     poseRevision = object.PoseRevision();
 

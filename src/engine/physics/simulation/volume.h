@@ -8,8 +8,9 @@ namespace Engine::Simulation {
 class Mover;
 class VolumeTree;
 
-/// A collider as physics last saw it.
-struct Volume {
+/// A collider as physics last saw it. What a step reads of it to find that nothing has changed comes first, within
+/// one cache line: a busy scene has hundreds of colliders that are looked at every step, mostly to no effect.
+struct alignas(64) Volume {
     explicit Volume(Collider& collider) : collider(collider) {}
 
     /// Catches up with the collider and its transform. Costs next to nothing when neither has changed.
@@ -21,15 +22,24 @@ struct Volume {
     bool IsSolid() const { return shape && !trigger; }
     Actor::Part AsPart() const { return {id, collider, shape, poseInBody}; }
 
-    Collider& collider;
-    VolumeId id = 0;     ///< 0 while the collider is off.
+private:
+    const Object* object = nullptr;  ///< The collider's, once it has been looked at.
+    std::uint32_t poseRevision = 0;
+    std::uint32_t meshRevision = 0;
+    MeshPtr mesh;
+    bool followsMesh = false;  ///< A mesh collider, which catches up with its mesh.
+    bool meshGiven = false;    ///< The collider names its mesh; else it takes its renderer's.
+
+public:
     bool edited = true;  ///< A setting has changed, or the body that it belongs to may have.
+    bool trigger = false;
+    int layer = 0;
+    VolumeId id = 0;  ///< 0 while the collider is off.
+    Collider& collider;
 
     std::shared_ptr<const Shape> shape;  ///< Empty for a mesh collider without triangles.
     Pose pose;
     Bounds bounds;
-    bool trigger = false;
-    int layer = 0;
     Mover* mover = nullptr;
 
     bool stirred = false;           ///< It has moved or changed since triggers were last looked at.
@@ -44,16 +54,14 @@ private:
     void Reshape(bool convex, Vec3 scale);
     void Attach(Mover* newMover);
     void File();
+    bool Unchanged();
 
-    std::uint32_t poseRevision = 0;
     Body* ownBody = nullptr;
     std::vector<Ref<const Object>> wayUp;  ///< From the collider's object to its body's, or to the top.
     std::uint64_t wayUpChecked = 0;        ///< `Object::ParentChanges` when `wayUp` was last found to hold.
     Pose poseInBody;
     Vec3 shapeScale{0};
     Ref<MeshRenderer> renderer;
-    MeshPtr mesh;
-    std::uint32_t meshRevision = 0;
     std::shared_ptr<const CookedMesh> cooked;
     std::unique_ptr<Actor> fixture;
     bool fixtureMoved = false;
