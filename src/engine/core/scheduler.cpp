@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/time.h"
+
 namespace Engine {
 
 struct ScheduledTask {
@@ -93,7 +95,8 @@ void RunPosted() {
 void Advance() {
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         ScheduledTask& task = *tasks[i];
-        if (!task.IsRunning() || task.owner->IsHeld()) continue;
+        // Only a held game holds an owner; asking the owner first would read each one from memory every frame.
+        if (!task.IsRunning() || (Time::IsHeld() && task.owner->IsHeld())) continue;
         task.routine.Advance(task.stopped);
         ReportOutcome(task);
     }

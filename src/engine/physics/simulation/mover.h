@@ -10,7 +10,7 @@ Body* NearestBody(const Object* object);
 
 /// A body as physics sees it. Both physics and the game's rules move its transform: whatever the transform has moved
 /// since we last wrote it is the rules' doing, and is added to the simulated pose.
-class Mover {
+class alignas(64) Mover {
 public:
     explicit Mover(Body& body) : body(body) {}
     static Mover& Of(Body& body) { return *body.mover; }
@@ -31,10 +31,22 @@ public:
     /// The transform shows it part of the way to the pose of the last step, and nothing else has moved it since.
     bool ShowsBetweenSteps() const { return written != current && shownRevision == body.Self().PoseRevision(); }
 
+    // What every pass of a frame reads comes first, ahead of Bullet's large body: most bodies are found at rest.
     Body& body;
+
+private:
+    std::uint32_t shownRevision = 0;
+    bool displaced = false;  ///< `current` has changed without Bullet.
+    Pose previous;
+    Pose current;
+    Pose written;  ///< What we last asked of the transform.
+    Pose shown;    ///< What it made of that, after rounding.
+    std::optional<Pose> destination;
+
+public:
+    bool reshaped = true;
     Actor actor;
     std::vector<Volume*> volumes;
-    bool reshaped = true;
     struct Pushes {
         Vec3 acceleration{0};
         Vec3 angularImpulse{0};
@@ -45,15 +57,6 @@ private:
     void Drive(float seconds);
     void ApplyForces(float seconds);
     void NoteShown();
-
-    Pose previous;
-    Pose current;
-    std::optional<Pose> destination;
-    bool displaced = false;  ///< `current` has changed without Bullet.
-
-    Pose written;  ///< What we last asked of the transform.
-    Pose shown;    ///< What it made of that, after rounding.
-    std::uint32_t shownRevision = 0;
 
     float builtMass = 0;
     std::optional<Vec3> builtCenter;
