@@ -6,16 +6,19 @@ namespace Engine {
 
 void Transform::SetLocalPosition(Vec3 position) {
     localPosition = position;
+    ++localRevision;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
     localRotation = glm::normalize(rotation);
+    ++localRevision;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
     localScale = scale;
+    ++localRevision;
     Invalidate();
 }
 

@@ -52,6 +52,8 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Differs whenever this object or one above it has moved.
     std::uint32_t PoseRevision() const;
+    /// Differs whenever this object has moved within its parent.
+    std::uint32_t LocalRevision() const { return localRevision; }
 
 protected:
     void Invalidate();
@@ -66,6 +68,7 @@ private:
     mutable Mat4 matrix{1};
     mutable Quat worldRotation{1, 0, 0, 0};
     mutable std::uint32_t revision = 0;
+    std::uint32_t localRevision = 0;
     mutable bool stale = true;
 };
 

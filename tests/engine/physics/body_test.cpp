@@ -53,6 +53,25 @@ TEST_F(BodyTest, FallsSmoothlyAndUnhinderedWhileARuleMovesItsParent) {
     EXPECT_TRUE(Near(racer.LocalPosition(), {0, 0.5f, 0}, 0.03f));
 }
 
+TEST_F(BodyTest, AColliderMovedWithinABodyDrawnBetweenStepsTakesPartInTheNextStep) {
+    struct Steps : Component {
+        void OnPhysicsStep() override { ++count; }
+        int count = 0;
+    };
+    SpawnFloor();
+    Object& crate = SpawnJson(R"({"position": [0, 4, 0], "body": {"gravity": false},
+        "children": [{"name": "leg", "collider": {"size": 0.5}}]})");
+    const auto& witness = crate.Add<Witness>();
+    const auto& steps = crate.Add<Steps>();
+    crate.Require<Body>().SetVelocity({0, 0, 3});
+    Frames(7);
+    ASSERT_TRUE(witness.heard.empty());
+
+    crate.Require("leg").SetLocalPosition({0, -3.9f, 0});
+    for (const int before = steps.count; steps.count == before;) Frames(1);
+    EXPECT_THAT(witness.heard, ElementsAre("leg hit floor"));
+}
+
 TEST_F(BodyTest, SwitchesBetweenKinematicAndDynamicAndWakesWhenItsSupportGoes) {
     Object& floor = SpawnFloor();
     Object& car = SpawnJson(R"({"position": [0, 2, 0], "collider": {}, "body": {"kinematic": true}})");

@@ -23,6 +23,7 @@ Body* NearestBody(const Object* object) {
 }
 
 void Mover::Restart() {
+    moved = true;
     NoteShown();
     previous = current = written = shown;
     destination.reset();
@@ -42,6 +43,7 @@ Pose Mover::Destination() {
 
 void Mover::Absorb() {
     if (shownRevision == body.Self().PoseRevision()) return;
+    moved = true;
     const Pose before = shown;
     NoteShown();
     if (shown == before) return;
@@ -63,7 +65,7 @@ void Mover::BeforeStep(float seconds) {
     previous = current;
     if (destination) {
         current = *std::exchange(destination, {});
-        displaced = true;
+        displaced = moved = true;
     }
     const float mass = body.kinematic ? 0 : Mass();
     if (reshaped || mass != builtMass || body.centerOfMass != builtCenter) {
@@ -125,7 +127,9 @@ void Mover::ApplyForces(float seconds) {
 }
 
 void Mover::AfterStep() {
-    if (!body.kinematic && actor.rigid.isActive()) current = actor.ObjectPose();
+    if (body.kinematic || !actor.rigid.isActive()) return;
+    current = actor.ObjectPose();
+    moved = true;
 }
 
 void Mover::Show(float fraction) {
@@ -135,6 +139,7 @@ void Mover::Show(float fraction) {
         Absorb();
         return;
     }
+    moved |= carried;
     Pose pose = current;
     if (body.interpolate && fraction < 1 && previous != current) {
         pose = {Lerp(previous.position, current.position, fraction),

@@ -30,6 +30,12 @@ public:
     void Show(float fraction);
     /// The transform shows it part of the way to the pose of the last step, and nothing else has moved it since.
     bool ShowsBetweenSteps() const { return written != current && shownRevision == body.Self().PoseRevision(); }
+    /// The transform shows the pose of the last step, and nothing else has moved it since.
+    bool ShowsCurrent() const { return written == current && shownRevision == body.Self().PoseRevision(); }
+    /// As `ShowsCurrent`, and nothing has moved it since its colliders caught up with the last step.
+    bool ShowsLastStep() const { return !moved && ShowsCurrent(); }
+    /// Its colliders have caught up with the last step.
+    void Settle() { moved = false; }
 
     // What every pass of a frame reads comes first, ahead of Bullet's large body: most bodies are found at rest.
     Body& body;
@@ -37,6 +43,7 @@ public:
 private:
     std::uint32_t shownRevision = 0;
     bool displaced = false;  ///< `current` has changed without Bullet.
+    bool moved = true;       ///< A step or a rule has moved, turned or scaled it since its colliders caught up.
     Pose previous;
     Pose current;
     Pose written;  ///< What we last asked of the transform.

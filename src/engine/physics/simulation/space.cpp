@@ -114,8 +114,9 @@ void Space::Step(float seconds) {
     if (!movers.empty()) world.stepSimulation(seconds, 0);
     for (Mover* mover : movers) mover->AfterStep();
     WritePoses(1);
-    for (const Mover* mover : movers) {
+    for (Mover* mover : movers) {
         for (Volume* volume : mover->volumes) volume->Refresh();
+        mover->Settle();
     }
 
     contacts.FindCollisions(dispatcher);

@@ -32,7 +32,16 @@ struct Collector : btDbvt::ICollide {
 }  // namespace
 
 bool Volume::Unchanged() {
-    if (layer != object->layer || poseRevision != object->PoseRevision()) return false;
+    if (layer != object->layer) return false;
+    if (poseRevision != object->PoseRevision()) {
+        // A body drawn between steps is shown again where the last step left it before the next: what it carries
+        // has not moved for physics unless it has moved within the body.
+        if (!besideBody || !mover || !mover->ShowsLastStep() || localRevision != object->LocalRevision() ||
+            wayUpChecked != Object::ParentChanges()) {
+            return false;
+        }
+        poseRevision = object->PoseRevision();
+    }
     if (!followsMesh) return true;
     // A collider's own mesh is replaced only through a setting, which marks the volume edited.
     if (meshGiven) return !mesh || mesh->Revision() == meshRevision;
@@ -50,9 +59,11 @@ void Volume::Refresh() {
     if ((followsMesh && FollowMesh()) || layer != object.layer) edited = true;
     if (!edited && poseRevision == object.PoseRevision()) return;
     poseRevision = object.PoseRevision();
+    localRevision = object.LocalRevision();
 
     Body* body = OwnBody(edited);
     Mover* owner = body && id != 0 ? &Mover::Of(*body) : nullptr;
+    besideBody = owner && wayUp.size() <= 2 && owner->ShowsCurrent();
     const Vec3 scale = object.WorldScale();
     const bool changed = std::exchange(edited, false) || owner != mover || !SameScale(scale, shapeScale);
     const bool wasSolid = IsSolid();

@@ -36,11 +36,14 @@ public:
     int layer = 0;
     VolumeId id = 0;  ///< 0 while the collider is off.
     Collider& collider;
+    Mover* mover = nullptr;
+    /// Its object is its body's, or stands right below it, and it last caught up while the body showed a step's pose.
+    bool besideBody = false;
+    std::uint32_t localRevision = 0;
 
     std::shared_ptr<const Shape> shape;  ///< Empty for a mesh collider without triangles.
     Pose pose;
     Bounds bounds;
-    Mover* mover = nullptr;
 
     bool stirred = false;           ///< It has moved or changed since triggers were last looked at.
     std::optional<Vec3> lastPlace;  ///< Where it was then.
