@@ -35,10 +35,24 @@ public:
         if (handle) handle.destroy();
     }
 
+    /// Time that has passed, of each kind.
+    struct Elapsed {
+        double seconds = 0;
+        double realSeconds = 0;
+    };
+    /// What the routine waits for now: it may be due once this much time of its kind has passed, counted from the
+    /// frame after the one that it was last advanced in.
+    struct Waiting {
+        double dueAfter = 0;
+        bool realTime = false;
+    };
+
     /// Runs the first stretch.
     void Begin() { handle.resume(); }
-    /// Counts this frame towards the current wait and, when that is over, runs on to the next.
-    void Advance(const bool& stopped);
+    /// Counts the time since it was last advanced towards the current wait, unless that began in this frame, and
+    /// when the wait is over runs on to the next.
+    void Advance(const bool& stopped, Elapsed elapsed);
+    Waiting Current() const;
     bool IsDone() const { return handle.done(); }
     /// Throws what ended the routine early, if anything did.
     void RethrowError() const;

@@ -24,16 +24,42 @@ bool Task::IsRunning() const {
     return running && running->IsRunning();
 }
 
-void Task::Stop() {
-    if (const auto running = task.lock()) running->stopped = true;
-}
-
 namespace Scheduler {
 namespace {
 
 using Kind = ScheduledTask::Kind;
 
-std::vector<std::shared_ptr<ScheduledTask>> tasks;
+/// Time of each kind, summed over the frames that the scheduler has advanced.
+Routine::Elapsed clock;
+
+/// A task, and when it may next be due. A task that waits is not looked at until then: a town of fragments, each
+/// waiting seconds to fly, would otherwise be read from memory every frame.
+struct Entry {
+    std::shared_ptr<ScheduledTask> task;
+    Routine::Elapsed seen;     ///< `clock` when it was last advanced, less the frames that it was held.
+    Routine::Waiting waiting;  ///< What it then waited for.
+    bool fresh = true;         ///< Not advanced yet.
+    bool ended = false;
+
+    bool MayBeDue() const {
+        return fresh || (waiting.realTime ? clock.realSeconds - seen.realSeconds : clock.seconds - seen.seconds) >=
+                            waiting.dueAfter;
+    }
+    /// Counts this frame as not having passed for it.
+    void Hold() {
+        seen.seconds += Time::Delta();
+        seen.realSeconds += Time::UnscaledDelta();
+    }
+    void Advanced(const Routine& routine) {
+        seen = clock;
+        fresh = false;
+        if (!routine.IsDone()) waiting = routine.Current();
+    }
+};
+
+std::vector<Entry> tasks;
+/// A task has been stopped by its handle, and may be waiting: the next frame looks at every task.
+bool stopsAsked = false;
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 
@@ -43,15 +69,17 @@ void ReportOutcome(const ScheduledTask& task) {
 
 Task Add(const Owner* owner, Routine routine, Kind kind) {
     const auto task = std::make_shared<ScheduledTask>(ScheduledTask{owner, std::move(routine), kind});
-    tasks.push_back(task);
+    tasks.push_back({.task = task, .seen = clock});
     task->routine.Begin();
     ReportOutcome(*task);
     return Task(task);
 }
 
 void StopAll(const Owner* owner, Kind kind) {
-    for (const auto& task : tasks) {
-        if (task->kind == kind && task->owner.Get() == owner) task->stopped = true;
+    for (Entry& entry : tasks) {
+        if (entry.task->kind != kind || entry.task->owner.Get() != owner) continue;
+        entry.task->stopped = true;
+        entry.fresh = true;  // Looked at, and let go, in the next frame.
     }
 }
 
@@ -93,15 +121,37 @@ void RunPosted() {
 }
 
 void Advance() {
+    clock.seconds += Time::Delta();
+    clock.realSeconds += Time::UnscaledDelta();
+    // Only a held game holds an owner, and then every task is looked at, as it is when one may have been stopped.
+    const bool held = Time::IsHeld();
+    const bool all = held || std::exchange(stopsAsked, false);
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        ScheduledTask& task = *tasks[i];
-        // Only a held game holds an owner; asking the owner first would read each one from memory every frame.
-        if (!task.IsRunning() || (Time::IsHeld() && task.owner->IsHeld())) continue;
-        task.routine.Advance(task.stopped);
-        ReportOutcome(task);
+        if (!all && !tasks[i].MayBeDue()) continue;
+        ScheduledTask& task = *tasks[i].task;
+        if (!task.IsRunning()) {
+            tasks[i].ended = true;
+        } else if (held && task.owner->IsHeld()) {
+            tasks[i].Hold();
+        } else if (tasks[i].MayBeDue()) {
+            const Routine::Elapsed since = tasks[i].seen;
+            // What it runs may start tasks, and so move this entry.
+            task.routine.Advance(task.stopped, {clock.seconds - since.seconds, clock.realSeconds - since.realSeconds});
+            tasks[i].Advanced(task.routine);
+            ReportOutcome(task);
+            tasks[i].ended = !task.IsRunning();
+        }
     }
-    std::erase_if(tasks, [](const auto& task) { return !task->IsRunning(); });
+    std::erase_if(tasks, [](const Entry& entry) { return entry.ended; });
 }
 
 }  // namespace Scheduler
+
+void Task::Stop() {
+    const auto running = task.lock();
+    if (!running) return;
+    running->stopped = true;
+    Scheduler::stopsAsked = true;
+}
+
 }  // namespace Engine

@@ -55,6 +55,20 @@ TEST_F(RoutineTest, HidingStopsRoutinesButNotDelayedCallsAndDestroyingStopsBoth)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(RoutineTest, AStoppedTaskLetsGoOfWhatItHoldsInTheNextFrameThoughItsWaitHasFarToGo) {
+    const auto held = std::make_shared<int>(0);
+    Task task = probe.After(100, [held] {});
+    probe.After(100, [held] {});
+    Frames(3);
+    ASSERT_EQ(held.use_count(), 3);
+    task.Stop();
+    Frames(1);
+    EXPECT_EQ(held.use_count(), 2);
+    probe.CancelDelayedCalls();
+    Frames(1);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(RoutineTest, AnErrorInAnInnerRoutineEndsTheOuterOneAndNamesTheObject) {
     const Task task = probe.Start(Outer(&ticks));
     Run(1);
