@@ -46,7 +46,7 @@ bool Volume::Unchanged() {
     // A collider's own mesh is replaced only through a setting, which marks the volume edited.
     if (meshGiven) return !mesh || mesh->Revision() == meshRevision;
     // Catching up with the renderer's mesh is itself a change.
-    return !(edited = FollowMesh());
+    return !(edited = FollowMesh(nullptr));
 }
 
 void Volume::Refresh() {
@@ -56,7 +56,7 @@ void Volume::Refresh() {
     const ColliderForm& form = collider.Form();
     followsMesh = form.shape == ColliderShape::Mesh;
     meshGiven = static_cast<bool>(form.mesh);
-    if ((followsMesh && FollowMesh()) || layer != object.layer) edited = true;
+    if ((followsMesh && FollowMesh(form.mesh)) || layer != object.layer) edited = true;
     if (!edited && poseRevision == object.PoseRevision()) return;
     poseRevision = object.PoseRevision();
     localRevision = object.LocalRevision();
@@ -114,8 +114,7 @@ Body* Volume::OwnBody(bool recheck) {
     return ownBody;
 }
 
-bool Volume::FollowMesh() {
-    const MeshPtr& given = collider.Form().mesh;
+bool Volume::FollowMesh(const MeshPtr& given) {
     if (!given && !renderer) renderer = collider.Self().Get<MeshRenderer>();
     const MeshPtr& wanted = given ? given : renderer ? renderer->mesh : mesh;
     if (wanted == mesh && (!mesh || mesh->Revision() == meshRevision)) return false;

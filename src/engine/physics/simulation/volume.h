@@ -41,6 +41,10 @@ public:
     bool besideBody = false;
     std::uint32_t localRevision = 0;
 
+private:
+    Ref<MeshRenderer> renderer;  ///< Whose mesh it follows, unless it names its own.
+
+public:
     std::shared_ptr<const Shape> shape;  ///< Empty for a mesh collider without triangles.
     Pose pose;
     Bounds bounds;
@@ -53,7 +57,8 @@ public:
 
 private:
     Body* OwnBody(bool recheck);
-    bool FollowMesh();
+    /// Takes up `given`, or else the renderer's mesh, if it has changed.
+    bool FollowMesh(const MeshPtr& given);
     void Reshape(bool convex, Vec3 scale);
     void Attach(Mover* newMover);
     void File();
@@ -64,7 +69,6 @@ private:
     std::uint64_t wayUpChecked = 0;        ///< `Object::ParentChanges` when `wayUp` was last found to hold.
     Pose poseInBody;
     Vec3 shapeScale{0};
-    Ref<MeshRenderer> renderer;
     std::shared_ptr<const CookedMesh> cooked;
     std::unique_ptr<Actor> fixture;
     bool fixtureMoved = false;
