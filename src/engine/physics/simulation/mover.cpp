@@ -23,6 +23,7 @@ Body* NearestBody(const Object* object) {
 }
 
 void Mover::Restart() {
+    self = &body.Self();
     moved = true;
     NoteShown();
     previous = current = written = shown;
@@ -31,8 +32,8 @@ void Mover::Restart() {
 }
 
 void Mover::NoteShown() {
-    shown = Pose::Of(body.Self());
-    shownRevision = body.Self().PoseRevision();
+    shown = Pose::Of(Self());
+    shownRevision = Self().PoseRevision();
 }
 
 Pose Mover::Destination() {
@@ -42,7 +43,7 @@ Pose Mover::Destination() {
 }
 
 void Mover::Absorb() {
-    if (shownRevision == body.Self().PoseRevision()) return;
+    if (shownRevision == Self().PoseRevision()) return;
     moved = true;
     const Pose before = shown;
     NoteShown();
@@ -133,7 +134,7 @@ void Mover::AfterStep() {
 }
 
 void Mover::Show(float fraction) {
-    Object& object = body.Self();
+    Object& object = Self();
     const bool carried = shownRevision != object.PoseRevision();
     if (carried && body.kinematic) {
         Absorb();
@@ -141,7 +142,7 @@ void Mover::Show(float fraction) {
     }
     moved |= carried;
     Pose pose = current;
-    if (body.interpolate && fraction < 1 && previous != current) {
+    if (fraction < 1 && previous != current && body.interpolate) {
         pose = {Lerp(previous.position, current.position, fraction),
                 Slerp(previous.rotation, current.rotation, fraction)};
     }

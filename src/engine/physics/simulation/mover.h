@@ -29,9 +29,9 @@ public:
     /// Writes the transform. A body above this one must have been shown first.
     void Show(float fraction);
     /// The transform shows it part of the way to the pose of the last step, and nothing else has moved it since.
-    bool ShowsBetweenSteps() const { return written != current && shownRevision == body.Self().PoseRevision(); }
+    bool ShowsBetweenSteps() const { return written != current && shownRevision == Self().PoseRevision(); }
     /// The transform shows the pose of the last step, and nothing else has moved it since.
-    bool ShowsCurrent() const { return written == current && shownRevision == body.Self().PoseRevision(); }
+    bool ShowsCurrent() const { return written == current && shownRevision == Self().PoseRevision(); }
     /// As `ShowsCurrent`, and nothing has moved it since its colliders caught up with the last step.
     bool ShowsLastStep() const { return !moved && ShowsCurrent(); }
     /// Its colliders have caught up with the last step.
@@ -39,8 +39,11 @@ public:
 
     // What every pass of a frame reads comes first, ahead of Bullet's large body: most bodies are found at rest.
     Body& body;
+    /// The body's object, known without reading the body once it has joined the space.
+    Object& Self() const { return self ? *self : body.Self(); }
 
 private:
+    Object* self = nullptr;
     std::uint32_t shownRevision = 0;
     bool displaced = false;  ///< `current` has changed without Bullet.
     bool moved = true;       ///< A step or a rule has moved, turned or scaled it since its colliders caught up.

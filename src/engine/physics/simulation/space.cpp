@@ -130,7 +130,7 @@ void Space::ShowPoses(float fraction) {
 }
 
 void Space::WritePoses(float fraction) {
-    const auto depth = [](const Mover* mover) { return DepthOf(mover->body.Self()); };
+    const auto depth = [](const Mover* mover) { return DepthOf(mover->Self()); };
     if (!std::ranges::is_sorted(movers, {}, depth)) std::ranges::stable_sort(movers, {}, depth);
     for (Mover* mover : movers) mover->Show(fraction);
 }
