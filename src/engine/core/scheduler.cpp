@@ -29,6 +29,9 @@ namespace {
 
 using Kind = ScheduledTask::Kind;
 
+/// Every task is looked at this often, to let go of those whose owner has gone while they waited.
+constexpr std::uint64_t kFramesBetweenSweeps = 60;
+
 /// Time of each kind, summed over the frames that the scheduler has advanced.
 Routine::Elapsed clock;
 
@@ -125,7 +128,7 @@ void Advance() {
     clock.realSeconds += Time::UnscaledDelta();
     // Only a held game holds an owner, and then every task is looked at, as it is when one may have been stopped.
     const bool held = Time::IsHeld();
-    const bool all = held || std::exchange(stopsAsked, false);
+    const bool all = held || std::exchange(stopsAsked, false) || Time::FrameCount() % kFramesBetweenSweeps == 0;
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         if (!all && !tasks[i].MayBeDue()) continue;
         ScheduledTask& task = *tasks[i].task;

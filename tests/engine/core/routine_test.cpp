@@ -55,7 +55,7 @@ TEST_F(RoutineTest, HidingStopsRoutinesButNotDelayedCallsAndDestroyingStopsBoth)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(RoutineTest, AStoppedTaskLetsGoOfWhatItHoldsInTheNextFrameThoughItsWaitHasFarToGo) {
+TEST_F(RoutineTest, AStoppedTaskLetsGoOfWhatItHoldsSoonThoughItsWaitHasFarToGo) {
     const auto held = std::make_shared<int>(0);
     Task task = probe.After(100, [held] {});
     probe.After(100, [held] {});
@@ -67,6 +67,12 @@ TEST_F(RoutineTest, AStoppedTaskLetsGoOfWhatItHoldsInTheNextFrameThoughItsWaitHa
     probe.CancelDelayedCalls();
     Frames(1);
     EXPECT_EQ(held.use_count(), 1);
+
+    Probe& gone = NewProbe("b");
+    gone.After(100, [held] {});
+    gone.Self().Destroy();
+    Run(1);
+    EXPECT_EQ(held.use_count(), 1) << "a task whose owner has gone";
 }
 
 TEST_F(RoutineTest, AnErrorInAnInnerRoutineEndsTheOuterOneAndNamesTheObject) {
