@@ -21,6 +21,7 @@ const std::vector<Component*>& AllComponents();
 struct ComponentKind {
     const std::type_info* type = nullptr;
     std::vector<Component*> members;
+    std::vector<Component*> live;  ///< Those that are live (enabled on a shown object), in the order of creation.
 };
 /// A search for a type reads the members of the kinds that are of it, and nothing of the thousands of others.
 const std::vector<ComponentKind>& ComponentKinds();
@@ -36,6 +37,21 @@ std::vector<T*> FindComponents() {
         for (Component* component : kind.members) {
             if (component->Self().IsActive()) found.push_back(dynamic_cast<T*>(component));
         }
+    }
+    if (kindsFound > 1) std::ranges::sort(found, {}, [](const T* match) { return match->CreationOrder(); });
+    return found;
+}
+
+/// The live components of type `T`, in the order of creation. Reads nothing of the hidden or disabled ones, so a
+/// town of hidden pieces costs a search nothing.
+template <class T>
+std::vector<T*> FindLiveComponents() {
+    std::vector<T*> found;
+    int kindsFound = 0;
+    for (const ComponentKind& kind : ComponentKinds()) {
+        if (kind.members.empty() || !dynamic_cast<T*>(kind.members.front())) continue;
+        ++kindsFound;
+        for (Component* component : kind.live) found.push_back(dynamic_cast<T*>(component));
     }
     if (kindsFound > 1) std::ranges::sort(found, {}, [](const T* match) { return match->CreationOrder(); });
     return found;

@@ -37,10 +37,14 @@ void World::Refresh(Component& component) {
     const bool live = shown() && component.enabled;
     if (live == component.live) return;
     component.live = live;
+    std::vector<Component*>& kindLive = kinds[component.kind].live;
+    const auto place = std::ranges::lower_bound(kindLive, component.order, {}, &Component::order);
     if (live) {
+        kindLive.insert(place, &component);
         Enlist(component);
-    } else if (component.running) {
-        ++stale;
+    } else {
+        if (place != kindLive.end() && *place == &component) kindLive.erase(place);
+        if (component.running) ++stale;
     }
     Attempt(&component, [&] { live ? component.OnEnable() : component.OnDisable(); });
 }

@@ -102,7 +102,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const Overlay& overlay) {
     state->statistics = {};
-    state->drawables = FindComponents<Drawable>();
+    state->drawables = FindLiveComponents<Drawable>();
     std::vector<Camera*> onScreen;
     for (Camera* camera : Camera::InDrawingOrder()) {
         if (camera->target) {

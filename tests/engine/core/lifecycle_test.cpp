@@ -113,6 +113,29 @@ TEST_F(LifecycleTest, ASearchByTypeFindsItsKinAmongShownObjectsInTheOrderOfCreat
     EXPECT_THAT(names(), ElementsAre("p1", "c2", "hidden", "p2"));
 }
 
+TEST_F(LifecycleTest, ASearchForLiveComponentsLeavesOutTheHiddenAndTheDisabledAndKeepsTheOrderOfCreation) {
+    const auto names = []<class T>(std::type_identity<T>) {
+        std::vector<std::string> found;
+        for (const T* component : FindLiveComponents<T>()) found.push_back(component->Self().name);
+        return found;
+    };
+    auto& off = Object::Create("off").Add<FromProbe>();
+    off.SetEnabled(false);
+    NewProbe("p1");
+    Object& hidden = Object::Create("hidden");
+    hidden.Add<FromProbe>();
+    hidden.Hide();
+    Object::Create("c1").Add<FromProbe>();
+    EXPECT_THAT(names(std::type_identity<Probe>()), ElementsAre("p1", "c1"));
+
+    FindObject("p1")->Destroy();
+    Frames(1);
+    hidden.Show();
+    off.SetEnabled(true);
+    EXPECT_THAT(names(std::type_identity<FromProbe>()), ElementsAre("off", "hidden", "c1"));
+    EXPECT_THAT(names(std::type_identity<Probe>()), ElementsAre("off", "hidden", "c1"));
+}
+
 TEST_F(LifecycleTest, HooksMayCreateAndDestroyWhileTheWorldIsWalked) {
     Probe& a = NewProbe("a");
     const Ref<Probe> b = NewProbe("b");
