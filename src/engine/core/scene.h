@@ -26,35 +26,38 @@ struct ComponentKind {
 /// A search for a type reads the members of the kinds that are of it, and nothing of the thousands of others.
 const std::vector<ComponentKind>& ComponentKinds();
 
-/// The components of shown objects that are of type `T`, in the order of creation.
-template <class T>
-std::vector<T*> FindComponents() {
+namespace Detail {
+
+/// The components of type `T` in one list of each kind that `keep` accepts, in the order of creation.
+template <class T, class Keep>
+std::vector<T*> FindOfType(std::vector<Component*> ComponentKind::*list, Keep keep) {
     std::vector<T*> found;
     int kindsFound = 0;
     for (const ComponentKind& kind : ComponentKinds()) {
         if (kind.members.empty() || !dynamic_cast<T*>(kind.members.front())) continue;
         ++kindsFound;
-        for (Component* component : kind.members) {
-            if (component->Self().IsActive()) found.push_back(dynamic_cast<T*>(component));
+        for (Component* component : kind.*list) {
+            if (keep(*component)) found.push_back(dynamic_cast<T*>(component));
         }
     }
     if (kindsFound > 1) std::ranges::sort(found, {}, [](const T* match) { return match->CreationOrder(); });
     return found;
 }
 
+}  // namespace Detail
+
+/// The components of shown objects that are of type `T`, in the order of creation.
+template <class T>
+std::vector<T*> FindComponents() {
+    return Detail::FindOfType<T>(&ComponentKind::members,
+                                 [](const Component& component) { return component.Self().IsActive(); });
+}
+
 /// The live components of type `T`, in the order of creation. Reads nothing of the hidden or disabled ones, so a
 /// town of hidden pieces costs a search nothing.
 template <class T>
 std::vector<T*> FindLiveComponents() {
-    std::vector<T*> found;
-    int kindsFound = 0;
-    for (const ComponentKind& kind : ComponentKinds()) {
-        if (kind.members.empty() || !dynamic_cast<T*>(kind.members.front())) continue;
-        ++kindsFound;
-        for (Component* component : kind.live) found.push_back(dynamic_cast<T*>(component));
-    }
-    if (kindsFound > 1) std::ranges::sort(found, {}, [](const T* match) { return match->CreationOrder(); });
-    return found;
+    return Detail::FindOfType<T>(&ComponentKind::live, [](const Component&) { return true; });
 }
 
 template <class T>
