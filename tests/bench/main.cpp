@@ -1,4 +1,7 @@
 #include <fmt/core.h>
+#include <sched.h>
+
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
@@ -8,6 +11,28 @@
 namespace {
 
 using Bench::Measurement;
+
+/// The budgets are those of a machine with eight cores.
+constexpr int kCores = 8;
+
+/// Keeps the bench, and every thread that it starts, to the first `cores` of the cores that it may use, and the
+/// software rasteriser to as many threads. Whoever sets the rasteriser's count decides it.
+void KeepToCores(int cores) {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    int count = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && count < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &kept);
+            ++count;
+        }
+    }
+    if (sched_setaffinity(0, sizeof kept, &kept) != 0) return;
+    setenv("LP_NUM_THREADS", std::to_string(count).c_str(), 0);
+    if (count < cores) fmt::print("only {} cores: the figures are slower than those of the budgets\n", count);
+}
 
 template <class Figures>
 std::optional<Figures> BestOf(int runs, const std::function<std::optional<Figures>()>& measure) {
@@ -55,6 +80,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("scene", scene, "Only this scene");
     commandLine.add_option("--runs", runs, "Report the best of this many runs (1)")->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
+    KeepToCores(kCores);
 
     std::optional<double> start;
     double memory = 0;
