@@ -20,9 +20,8 @@ in vec2 uv;
 out vec4 result;
 void main() { result = texture(picture, uv); })";
 
-/// Finds the edge that a pixel lies on, walks along it to both ends of its stair, and blends across it by as much as
-/// the true edge would have covered.
-inline constexpr const char* kEdgeFilter = R"(
+/// What both edge programs begin with: a pixel, its four neighbours, and whether they differ enough to make an edge.
+inline constexpr const char* kEdgeTest = R"(
 uniform sampler2D picture;
 uniform vec4 pass[1];  // The size of a pixel, and the longest walk in pixels.
 in vec2 uv;
@@ -33,10 +32,30 @@ vec4 At(int x, int y) {
 }
 float Size(vec4 difference) { return dot(difference, difference); }
 
+vec4 here, left, right, below, above;
+bool OnEdge() {
+    here = At(0, 0);
+    left = At(-1, 0);
+    right = At(1, 0);
+    below = At(0, -1);
+    above = At(0, 1);
+    return max(max(Size(left - here), Size(right - here)), max(Size(below - here), Size(above - here))) > 0.008;
+}
+)";
+
+/// Copies the pixels that lie on no edge, and leaves the others to the filter.
+inline constexpr const char* kEdgeFree = R"(
 void main() {
-    vec4 here = At(0, 0), left = At(-1, 0), right = At(1, 0), below = At(0, -1), above = At(0, 1);
+    if (OnEdge()) discard;
+    result = here;
+})";
+
+/// Finds the edge that a pixel lies on, walks along it to both ends of its stair, and blends across it by as much as
+/// the true edge would have covered.
+inline constexpr const char* kEdgeFilter = R"(
+void main() {
     // Most of a picture lies on no edge, and there the blend below comes to nothing: skip its further reads.
-    if (max(max(Size(left - here), Size(right - here)), max(Size(below - here), Size(above - here))) <= 0.008) {
+    if (!OnEdge()) {
         result = here;
         return;
     }

@@ -1,5 +1,7 @@
 #include "engine/render/gl/surface.h"
 
+#include <string>
+
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/mipmaps.h"
@@ -53,8 +55,8 @@ void Surface::BindPicture() const {
 
 void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin, std::optional<PixelRegion> only) {
     if (!program) {
-        program.emplace(Shaders::kScreen, Shaders::kPresentVertex,
-                        multisampled ? Shaders::kCopy : Shaders::kEdgeFilter);
+        const std::string filter = std::string(Shaders::kEdgeTest) + Shaders::kEdgeFilter;
+        program.emplace(Shaders::kScreen, Shaders::kPresentVertex, multisampled ? Shaders::kCopy : filter);
     }
     for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
     if (only) {
@@ -64,9 +66,32 @@ void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin
     surface.BindPicture();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(origin.x, origin.y, surface.Size().x, surface.Size().y);
+    const Vec4 setting(1.0f / Vec2(surface.Size()), static_cast<float>(kLongestStair), 0);
+    GLint stencilBits = 0;
+    if (!multisampled) glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    if (stencilBits > 0) {
+        // A software rasteriser runs every line of a program for a block of pixels of which any needs it: the
+        // pixels that lie on no edge are copied first, and the filter runs only where they left a mark.
+        if (!edgeFree) {
+            edgeFree.emplace(Shaders::kScreen, Shaders::kPresentVertex,
+                             std::string(Shaders::kEdgeTest) + Shaders::kEdgeFree);
+        }
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xff);
+        glClearStencil(1);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glStencilFunc(GL_ALWAYS, 0, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+        edgeFree->Use();
+        edgeFree->SetPass(setting);
+        DrawScreen();
+        glStencilFunc(GL_EQUAL, 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     program->Use();
-    program->SetPass(Vec4(1.0f / Vec2(surface.Size()), static_cast<float>(kLongestStair), 0));
+    program->SetPass(setting);
     DrawScreen();
+    glDisable(GL_STENCIL_TEST);
 }
 
 void Presenter::Present(const Surface& surface, Texture& target) {

@@ -47,6 +47,7 @@ private:
     bool multisampled;
     bool shrinkInMemory;
     std::optional<Program> program;
+    std::optional<Program> edgeFree;  ///< Where the target has a stencil: the pass before the filter.
     Handle textureFramebuffer{Handle::Kind::Framebuffer};
 };
 
