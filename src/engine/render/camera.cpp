@@ -107,6 +107,7 @@ void Camera::CopyFrom(const Component& original) {
     viewport = from.viewport;
     target = from.target ? std::make_shared<RenderTexture>(from.target->Size()) : nullptr;
     renderOnce = from.renderOnce;
+    cover = from.cover;
 }
 
 Area Camera::Frame() const {

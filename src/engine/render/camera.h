@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -37,6 +38,8 @@ public:
     RenderTexturePtr target;          ///< None for the screen.
     /// The camera disables itself after the next frame that is drawn. Enable it again for another picture.
     bool renderOnce = false;
+    /// What it paints opaque in every frame, in screen units: the cameras drawn before it leave that part out.
+    std::optional<Area> cover;
 
     bool Sees(int layer) const { return ((layerMask >> layer) & 1u) != 0; }
     View CurrentView() const;

@@ -32,6 +32,14 @@ PixelRegion SeenPart(const Overlay& overlay, IVec2 size) {
     return {{0, row(open.low, -Gl::Presenter::kReach)}, {size.x, row(open.high, Gl::Presenter::kReach + 1)}};
 }
 
+/// The pixels wholly inside `cover`, in screen units, less what the edge filter reads around the pixels beside it.
+PixelRegion HiddenPixels(Area cover, IVec2 size) {
+    const Vec2 scale = Vec2(size) / Screen::Size();
+    const IVec2 min = IVec2(glm::ceil(cover.origin * scale)) + Gl::Presenter::kReach;
+    const IVec2 max = IVec2(glm::floor(cover.End() * scale)) - Gl::Presenter::kReach;
+    return {glm::clamp(min, IVec2(0), size), glm::clamp(max, IVec2(0), size)};
+}
+
 void ClearToBarColor(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
@@ -46,7 +54,8 @@ struct Renderer::State {
         : multisampled(smoothing == Smoothing::Automatic ? !session.IsSoftware()
                                                          : smoothing == Smoothing::Multisample) {}
 
-    void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {});
+    void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {},
+                    std::span<const PixelRegion> hidden = {});
     void DrawToTexture(Camera& camera);
     void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
 
@@ -60,7 +69,8 @@ struct Renderer::State {
     FrameStatistics statistics;
 };
 
-void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen) {
+void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen,
+                                 std::span<const PixelRegion> hidden) {
     const View view = camera.CurrentView();
     const Environment& environment = Environment::Current();
     DrawList list(view, environment);
@@ -72,8 +82,8 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
     const PixelRegion region = PixelRegion{IVec2(0), surface.Size()}.Part(camera.viewport);
     std::optional<PixelRegion> only;
     if (seen) only = PixelRegion{glm::max(region.min, seen->min), glm::min(region.max, seen->max)};
-    scenePass.Draw(view, environment, list, {surface, region, FillOf(camera), camera.backdrop == Backdrop::Sky, only},
-                   statistics);
+    scenePass.Draw(view, environment, list,
+                   {surface, region, FillOf(camera), camera.backdrop == Backdrop::Sky, only, hidden}, statistics);
     if (camera.renderOnce) camera.SetEnabled(false);
 }
 
@@ -90,7 +100,17 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
     if (!cameras.empty()) {
         if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled);
         ClearToBarColor(screen->Framebuffer());
-        for (Camera* camera : cameras) DrawCamera(*camera, *screen, seen);
+        // Each camera leaves out what the overlay and the cameras after it paint over.
+        std::vector<PixelRegion> hidden;
+        for (const Area& cover : overlay.Covers()) hidden.push_back(HiddenPixels(cover, viewport.Size()));
+        const std::size_t shared = hidden.size();
+        for (std::size_t i = 0; i < cameras.size(); ++i) {
+            hidden.resize(shared);
+            for (std::size_t later = i + 1; later < cameras.size(); ++later) {
+                if (cameras[later]->cover) hidden.push_back(HiddenPixels(*cameras[later]->cover, viewport.Size()));
+            }
+            DrawCamera(*cameras[i], *screen, seen, hidden);
+        }
     }
     ClearToBarColor(kWindowFramebuffer);
     if (!cameras.empty()) presenter.Present(*screen, kWindowFramebuffer, viewport.min, seen);

@@ -154,6 +154,23 @@ TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereNoOpaqueSheetOfTheOverlayHidesIt) {
     EXPECT_EQ(OnScreen({100, height * 0.1f}), kDark) << "a gap lets the scene be seen";
 }
 
+TEST_F(RendererTest, WhatALaterCameraOrTheOverlayPaintsOverIsLeftOutEvenWhereItSpansNoWholeRow) {
+    SpawnSquares(R"({"position": [0, 0, 6], "scale": 40, "material": {"color": "#ff0000", "unlit": true}})");
+    Camera& later = SpawnJson(R"({"camera": {"backdrop": "none", "layers": [], "depth": 1}})").Require<Camera>();
+    const Vec2 size = Screen::Size();
+    later.cover = Area{{0, 0}, size * 0.5f};
+    overlay.AddCover({size * Vec2(0.5f, 0.5f), size * 0.5f});
+    Draw();
+    EXPECT_EQ(OnScreen(size * 0.25f), kDark) << "under the later camera's cover";
+    EXPECT_EQ(OnScreen(size * 0.75f), kDark) << "under the overlay's cover";
+    EXPECT_EQ(OnScreen(size * Vec2(0.75f, 0.25f)), kRed);
+    EXPECT_EQ(OnScreen(size * Vec2(0.25f, 0.75f)), kRed);
+
+    later.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(OnScreen(size * 0.25f), kRed) << "a camera that is not drawn hides nothing";
+}
+
 TEST_F(RendererTest, TexturesFollowEditsHaveNoFringesAndOutliveARenderer) {
     camera.background = kWhite;
     const auto texture = std::make_shared<Texture>(Picture({2, 2}, Pack(kClear)));

@@ -62,15 +62,37 @@ void ApplyState(const Material& material) {
     if (material.texture) Bind(*material.texture, material.repeat);
 }
 
+/// Draws only inside `drawn`, with the scissor off where it is the whole surface.
+void Clip(PixelRegion drawn, IVec2 surface) {
+    SetScissor(drawn);
+    Switch(GL_SCISSOR_TEST, drawn.min != IVec2(0) || drawn.max != surface);
+}
+
+/// Gives the hidden parts a depth that no pixel passes, so that nothing there is shaded.
+void KeepOut(std::span<const PixelRegion> hidden, PixelRegion drawn) {
+    glClearDepthf(0);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRegion& part : hidden) {
+        const PixelRegion cut{glm::max(part.min, drawn.min), glm::min(part.max, drawn.max)};
+        if (cut.IsEmpty()) continue;
+        SetScissor(cut);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+}
+
 void Begin(const SceneTarget& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.surface.Framebuffer());
     SetViewport(target.region);
     const PixelRegion drawn = target.only.value_or(target.region);
-    SetScissor(drawn);
-    Switch(GL_SCISSOR_TEST, drawn.min != IVec2(0) || drawn.max != target.surface.Size());
+    Clip(drawn, target.surface.Size());
     glDepthMask(GL_TRUE);
     SetClearColor(target.fill.value_or(kClear));
     glClear(GL_DEPTH_BUFFER_BIT | (target.fill ? GL_COLOR_BUFFER_BIT : 0));
+    if (!target.hidden.empty()) {
+        KeepOut(target.hidden, drawn);
+        Clip(drawn, target.surface.Size());
+    }
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glPolygonOffset(-1, -4);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <map>
 #include <optional>
 
@@ -15,7 +17,8 @@ struct SceneTarget {
     PixelRegion region;
     std::optional<Color> fill;  ///< Without one, what is there stays.
     bool sky = false;
-    std::optional<PixelRegion> only;  ///< Of `region`, the part that is seen: the rest is not drawn.
+    std::optional<PixelRegion> only;           ///< Of `region`, the part that is seen: the rest is not drawn.
+    std::span<const PixelRegion> hidden = {};  ///< Parts that something drawn later paints over: left out.
 };
 
 /// Draws one view of the world: shadows, opaque meshes, the sky in the gaps they leave, then blended meshes.

@@ -1,24 +1,22 @@
 #pragma once
 
-#include "engine/core/screen.h"
 #include "engine/prelude.h"
-#include "engine/render/camera.h"
 
 namespace project::climber {
 
 /// Keeps the drawing camera on a strip of the same height at the foot of any screen, so that the same movement of the
-/// finger always draws the same wheel.
+/// finger always draws the same wheel. It tells the cameras drawn before it that the paper hides what they would draw
+/// there.
 class DrawPad : public Component {
 public:
-    void Bind(Binder& settings) override { settings.Required("height", height); }
+    void Bind(Binder& settings) override;
     void OnEnable() override { OnFrame(); }
-    void OnFrame() override {
-        const float screen = Screen::Size().y;
-        Self().Require<Camera>().viewport = {{0, Screen::SafeArea().origin.y / screen}, {1, height / screen}};
-    }
+    void OnFrame() override;
 
 private:
     float height = 0;  ///< Screen units.
+    Ref<Object> paper;
+    float rim = 0;  ///< How far in from the paper's sides it is opaque, in world units.
 };
 
 /// Keeps the drawing hint on a point that moves.
