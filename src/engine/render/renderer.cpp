@@ -107,7 +107,12 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
         for (std::size_t i = 0; i < cameras.size(); ++i) {
             hidden.resize(shared);
             for (std::size_t later = i + 1; later < cameras.size(); ++later) {
-                if (cameras[later]->cover) hidden.push_back(HiddenPixels(*cameras[later]->cover, viewport.Size()));
+                const Camera& over = *cameras[later];
+                if (!over.cover) continue;
+                // It paints only inside its own viewport.
+                const PixelRegion cover = HiddenPixels(*over.cover, viewport.Size());
+                const PixelRegion frame = PixelRegion{IVec2(0), viewport.Size()}.Part(over.viewport);
+                hidden.push_back({glm::max(cover.min, frame.min), glm::min(cover.max, frame.max)});
             }
             DrawCamera(*cameras[i], *screen, seen, hidden);
         }

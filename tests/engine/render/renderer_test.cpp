@@ -158,7 +158,8 @@ TEST_F(RendererTest, WhatALaterCameraOrTheOverlayPaintsOverIsLeftOutEvenWhereItS
     SpawnSquares(R"({"position": [0, 0, 6], "scale": 40, "material": {"color": "#ff0000", "unlit": true}})");
     Camera& later = SpawnJson(R"({"camera": {"backdrop": "none", "layers": [], "depth": 1}})").Require<Camera>();
     const Vec2 size = Screen::Size();
-    later.cover = Area{{0, 0}, size * 0.5f};
+    later.viewport = {{0, 0}, {1, 0.5f}};
+    later.cover = Area{{0, 0}, size * Vec2(0.5f, 1)};  // reaching out of its viewport, where it paints nothing
     overlay.AddCover({size * Vec2(0.5f, 0.5f), size * 0.5f});
     Draw();
     EXPECT_EQ(OnScreen(size * 0.25f), kDark) << "under the later camera's cover";
