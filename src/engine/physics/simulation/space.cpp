@@ -112,9 +112,12 @@ void Space::Step(float seconds) {
     for (Hinge* hinge : hinges) hinge->BeforeStep(seconds);
 
     if (!movers.empty()) world.stepSimulation(seconds, 0);
-    for (Mover* mover : movers) mover->AfterStep();
-    WritePoses(1);
+    // One walk, parents first, while each body's data is at hand: what the step made of it, its transform, then its
+    // colliders, which stand at or below it.
+    SortByDepth();
     for (Mover* mover : movers) {
+        mover->AfterStep();
+        mover->Show(1);
         for (Volume* volume : mover->volumes) volume->Refresh();
         mover->Settle();
     }
@@ -126,13 +129,13 @@ void Space::Step(float seconds) {
 
 void Space::ShowPoses(float fraction) {
     for (Mover* mover : movers) mover->Absorb();
-    WritePoses(fraction);
+    SortByDepth();
+    for (Mover* mover : movers) mover->Show(fraction);
 }
 
-void Space::WritePoses(float fraction) {
+void Space::SortByDepth() {
     const auto depth = [](const Mover* mover) { return DepthOf(mover->Self()); };
     if (!std::ranges::is_sorted(movers, {}, depth)) std::ranges::stable_sort(movers, {}, depth);
-    for (Mover* mover : movers) mover->Show(fraction);
 }
 
 }  // namespace Engine::Simulation

@@ -45,7 +45,8 @@ private:
 
     Space();
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
-    void WritePoses(float fraction);
+    /// Puts every body after those above it.
+    void SortByDepth();
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
