@@ -83,6 +83,9 @@ void PlantScenery(Object& level, const Data& rows, const std::vector<Vec3>& way)
     Object& scenery = Object::Create("props", &level);
     for (Json& shapes : chunks) {
         if (shapes.empty()) continue;
-        Spawn(Data(Json{{"name", "chunk"}, {"shapes", std::move(shapes)}}, "a theme's props"), &scenery);
+        // Props stand off the road, where no racer's shadow falls: reading the shadow map for them would be waste.
+        Spawn(Data(Json{{"name", "chunk"}, {"material", {{"receivesShadows", false}}}, {"shapes", std::move(shapes)}},
+                   "a theme's props"),
+              &scenery);
     }
 }
