@@ -60,9 +60,10 @@ void Print(const Bench::Case& benchCase, const Measurement& m) {
 
 void Print(const Bench::Smash& s) {
     fmt::print(
-        "smash=CarAttack impact_p50_ms={:.2f} impact_p99_ms={:.2f} most_in_the_air={} frame_p50_ms={:.2f} "
-        "frame_p99_ms={:.2f} logic_p50_ms={:.2f} logic_p99_ms={:.2f}\n",
-        s.impactMedian, s.impactWorst, s.mostInTheAir, s.frameMedian, s.frameWorst, s.logicMedian, s.logicWorst);
+        "smash=CarAttack impact_p50_ms={:.2f} impact_p99_ms={:.2f} most_in_the_air={} median_in_the_air={} "
+        "frame_p50_ms={:.2f} frame_p99_ms={:.2f} logic_p50_ms={:.2f} logic_p99_ms={:.2f}\n",
+        s.impactMedian, s.impactWorst, s.mostInTheAir, s.medianInTheAir, s.frameMedian, s.frameWorst, s.logicMedian,
+        s.logicWorst);
     const std::string crowd = s.mostInTheAir < Bench::Smash::kCrowd
                                   ? fmt::format("never {} in the air OVER", Bench::Smash::kCrowd)
                                   : fmt::format("with {} in the air: frame {}, {}; logic {}, {}", Bench::Smash::kCrowd,

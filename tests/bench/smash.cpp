@@ -1,5 +1,6 @@
 #include "bench/smash.h"
 
+#include <optional>
 #include <random>
 
 #include "bench/fresh_process.h"
@@ -24,6 +25,7 @@ constexpr float kGatherSeconds = 8;
 constexpr float kCrowdSeconds = 3;
 /// The crowd is kept near its size rather than let grow without end.
 constexpr int kCrowdTop = Smash::kCrowd * 11 / 10;
+constexpr int kStillFrames = 15;  ///< How long the crowd has not grown before the next impact.
 
 /// A building's fragment that is still in place, to aim at: an impact releases the fragments near its point.
 VoxelFragment* InPlace(const VoxelObject& building, std::mt19937& random) {
@@ -48,13 +50,21 @@ std::vector<VoxelObject*> Targets(std::mt19937& random) {
     return targets;
 }
 
-/// As a car's contact with the building there would.
-void Hit(VoxelObject& building, std::mt19937& random) {
+/// What a car's contact with a building would start there. It is chosen before the frame, so that the search for a
+/// target is not counted as the game's work.
+struct Impact {
+    Ref<VoxelObject> building;
+    Vec3 point{0};
+    Vec3 normal{0};
+
+    void operator()() const { building->AddDestruction(VoxelObject::kCollisionStrength, point, normal); }
+};
+
+Impact Aim(VoxelObject& building, std::mt19937& random) {
     const Vec3 point = InPlace(building, random)->Self().Position();
     Vec3 outward = point - building.meshFiler->WorldBounds().Center();
     outward.y = 0;
-    building.AddDestruction(VoxelObject::kCollisionStrength, point,
-                            glm::length(outward) > 0 ? Normalized(outward) : kUp);
+    return {&building, point, glm::length(outward) > 0 ? Normalized(outward) : kUp};
 }
 
 int InTheAir() {
@@ -68,12 +78,12 @@ Smash Play(const std::filesystem::path& folder) {
     std::mt19937 random(7);
 
     // Hits happen inside the timed frame, before its logic, as contacts would.
-    std::function<void()> hits;
+    std::optional<Impact> hit;
     std::vector<double> logic, frames;
     bool drawing = false;
     driver.frameWrapper = [&](const std::function<void()>& step) {
         const auto begun = Clock::now();
-        if (hits) std::exchange(hits, nullptr)();
+        if (hit) std::exchange(hit, std::nullopt)->operator()();
         step();
         logic.push_back(MillisecondsSince(begun));
         if (drawing) driver.Draw();
@@ -95,7 +105,7 @@ Smash Play(const std::filesystem::path& folder) {
         driver.Until([] { return InTheAir() == 0; }, kSettleSeconds, "the fragments to land");
         timedFrames(kQuietFrames);
         const double quiet = Percentile(logic, 0.5);
-        hits = [&] { Hit(*targets.front(), random); };
+        hit = Aim(*targets.front(), random);
         timedFrames(kImpactFrames);
         double most = 0;
         for (const double spent : logic) most = std::max(most, spent - quiet);
@@ -104,27 +114,33 @@ Smash Play(const std::filesystem::path& folder) {
     result.impactMedian = Percentile(impacts, 0.5);
     result.impactWorst = Percentile(impacts, 0.99);
 
-    // Then the match runs, and small buildings are hit until the crowd flies, and kept hit while it is timed.
+    // Then the match runs, and small buildings are hit until the crowd flies, and kept hit while it is timed. An
+    // impact's fragments are released over the frames after it, and what it leaves floating falls a little later, so
+    // the next impact waits until the crowd has stopped growing.
     drawing = true;
     driver.Click("startButton");
-    std::vector<double> crowdLogic, crowdFrames;
+    std::vector<double> crowdLogic, crowdFrames, crowdSizes;
     const double gatherEnd = driver.Now() + kGatherSeconds;
     double crowdEnd = 0;
+    int lastCount = 0;
+    int stillFrames = 0;
     while (driver.Now() < (crowdEnd > 0 ? crowdEnd : gatherEnd)) {
-        if (InTheAir() < kCrowdTop) {
-            hits = [&] {
-                const std::vector<VoxelObject*> targets = Targets(random);
-                if (!targets.empty()) Hit(*targets.front(), random);
-            };
+        if (lastCount < kCrowdTop && stillFrames >= kStillFrames) {
+            const std::vector<VoxelObject*> targets = Targets(random);
+            if (!targets.empty()) hit = Aim(*targets.front(), random);
         }
         timedFrames(1);
         const int flying = InTheAir();
+        stillFrames = flying > lastCount ? 0 : stillFrames + 1;
+        lastCount = flying;
         result.mostInTheAir = std::max(result.mostInTheAir, flying);
         if (flying < Smash::kCrowd) continue;
         if (crowdEnd == 0) crowdEnd = driver.Now() + kCrowdSeconds;
+        crowdSizes.push_back(flying);
         crowdLogic.push_back(logic.back());
         crowdFrames.push_back(frames.back());
     }
+    result.medianInTheAir = static_cast<int>(Percentile(crowdSizes, 0.5));
     result.frameMedian = Percentile(crowdFrames, 0.5);
     result.frameWorst = Percentile(crowdFrames, 0.99);
     result.logicMedian = Percentile(crowdLogic, 0.5);
@@ -144,6 +160,7 @@ void Smash::KeepBest(const Smash& other) {
         if (other.mostInTheAir >= kCrowd && (!gathered || other.*figure < this->*figure)) this->*figure = other.*figure;
     }
     mostInTheAir = std::max(mostInTheAir, other.mostInTheAir);
+    medianInTheAir = std::max(medianInTheAir, other.medianInTheAir);
 }
 
 std::optional<Smash> MeasureSmash() {

@@ -10,6 +10,7 @@ struct Smash {
     double impactWorst = 0;   ///< The 99th percentile.
     int mostInTheAir = 0;     ///< Fragments released and not yet gone, at the most.
     // Of the frames with `kCrowd` fragments in the air or more.
+    int medianInTheAir = 0;
     double frameMedian = 0;
     double frameWorst = 0;
     double logicMedian = 0;
