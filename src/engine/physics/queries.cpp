@@ -13,6 +13,7 @@ template <class... Region>
 std::vector<Volume*> Candidates(const QueryFilter& filter, const Region&... region) {
     Space& space = Space::Get();
     space.RefreshVolumes();
+    space.FileSolids(filter.layers);
     std::vector<Volume*> found;
     space.solids.Find(region..., found);
     if (filter.triggers) space.triggers.Find(region..., found);

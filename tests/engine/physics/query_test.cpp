@@ -80,3 +80,22 @@ TEST_F(QueryTest, ABodyDrawnBetweenStepsIsFoundWhereTheStepLeftItOrWhereARulePut
     ball.SetPosition({0, 0, 20});
     EXPECT_TRUE(Near(Physics::Raycast(ray)->point, {0, 0, 19.5f}, 0.02f));
 }
+
+TEST_F(QueryTest, AMovingColliderIsFoundWhereItIsAfterItsLayerOrKindChanges) {
+    Object& ball = SpawnJson(R"({"layer": 2, "body": {"gravity": false}, "collider": {"radius": 0.5}})");
+    ball.Require<Body>().SetVelocity({0, 0, 30});
+    Frames(4);
+    ball.layer = 3;
+    Frames(1);
+    const Ray ray{{0, 0, -10}, kForward};
+    const auto hit = Physics::Raycast(ray, 100, {.layers = 1u << 3});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.z, ball.Position().z - 0.5f, 0.6f);
+    EXPECT_FALSE(Physics::Raycast(ray, 100, {.layers = 1u << 2}));
+
+    ball.Require<Collider>().SetTrigger(true);
+    Frames(4);
+    EXPECT_FALSE(Physics::Raycast(ray, 100, {.triggers = false}));
+    ASSERT_TRUE(Physics::Raycast(ray));
+    EXPECT_NEAR(Physics::Raycast(ray)->point.z, ball.Position().z - 0.5f, 0.6f);
+}

@@ -1,6 +1,6 @@
 #include "engine/physics/simulation/actor.h"
 
-#include "engine/physics/simulation/space.h"
+#include "engine/physics/simulation/lanes.h"
 
 namespace Engine::Simulation {
 namespace {
@@ -34,7 +34,8 @@ Actor::Actor() : rigid(0, nullptr, nullptr) {
     rigid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
 }
 
-void Actor::Enter(std::vector<Part> newParts, const Pose& pose, float mass, std::optional<Vec3> centerOfMass) {
+void Actor::Enter(btDiscreteDynamicsWorld& into, std::vector<Part> newParts, const Pose& pose, float mass,
+                  std::optional<Vec3> centerOfMass) {
     Leave();
     parts = std::move(newParts);
     BuildShape(centerOfMass);
@@ -51,7 +52,8 @@ void Actor::Enter(std::vector<Part> newParts, const Pose& pose, float mass, std:
         layer = surface.Self().layer;
     }
     rigid.setCenterOfMassTransform(ToBullet(pose * massFrame));
-    Space::Get().world.addRigidBody(&rigid);
+    into.addRigidBody(&rigid);
+    home = &into;
     rigid.activate(true);
 }
 
@@ -76,20 +78,65 @@ void Actor::BuildShape(std::optional<Vec3> centerOfMass) {
 }
 
 void Actor::Leave() {
+    Unmirror();
     if (!rigid.isInWorld()) return;
-    WakeNeighbours();
-    Space::Get().world.removeRigidBody(&rigid);
+    WakeNear(*home, rigid);
+    home->removeRigidBody(&rigid);
+    home = nullptr;
+}
+
+void Actor::MoveTo(btDiscreteDynamicsWorld& into) {
+    if (!rigid.isInWorld() || home == &into) return;
+    WakeNear(*home, rigid);
+    home->removeRigidBody(&rigid);
+    into.addRigidBody(&rigid);
+    home = &into;
+    rigid.activate(true);
 }
 
 void Actor::Place(const Pose& pose) {
     rigid.setCenterOfMassTransform(ToBullet(pose * massFrame));
     rigid.activate(true);
+    for (const Copy& copy : mirrors) {
+        copy.object->setWorldTransform(rigid.getWorldTransform());
+        copy.world->updateSingleAabb(copy.object.get());
+        WakeNear(*copy.world, *copy.object);
+    }
 }
 
-void Actor::WakeNeighbours() const {
-    const btBroadphaseProxy& proxy = *rigid.getBroadphaseProxy();
+void Actor::Mirror(Lanes& lanes, bool wanted) {
+    if (!wanted || !rigid.isInWorld()) {
+        Unmirror();
+        return;
+    }
+    if (!mirrors.empty()) return;
+    for (const auto& lane : lanes) {
+        auto copy = std::make_unique<btCollisionObject>();
+        copy->setCollisionShape(rigid.getCollisionShape());
+        copy->setWorldTransform(rigid.getWorldTransform());
+        copy->setFriction(rigid.getFriction());
+        copy->setRestitution(rigid.getRestitution());
+        copy->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        copy->setUserPointer(this);  // Contacts with it are the original's.
+        lane->world.addCollisionObject(copy.get());
+        copy->setActivationState(ISLAND_SLEEPING);
+        WakeNear(lane->world, *copy);
+        mirrors.push_back({&lane->world, std::move(copy)});
+    }
+}
+
+void Actor::Unmirror() {
+    for (const Copy& copy : mirrors) {
+        WakeNear(*copy.world, *copy.object);
+        copy.world->removeCollisionObject(copy.object.get());
+    }
+    mirrors.clear();
+}
+
+void Actor::WakeNear(btDiscreteDynamicsWorld& world, const btCollisionObject& object) {
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
     Waker waker;
-    Space::Get().world.getBroadphase()->aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, waker);
+    world.getBroadphase()->aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, waker);
 }
 
 const Actor::Part& Actor::PartAt(Vec3 point) const {

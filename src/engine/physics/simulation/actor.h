@@ -6,6 +6,8 @@
 
 namespace Engine::Simulation {
 
+class Lanes;
+
 /// Counts up as colliders are enabled. It orders contacts, and is never used twice.
 using VolumeId = std::uint64_t;
 
@@ -28,11 +30,16 @@ public:
         return *static_cast<const Actor*>(object.getUserPointer());
     }
 
-    /// Enters the world anew with these parts. With a `mass` of 0 nothing moves it but `Place`.
-    void Enter(std::vector<Part> newParts, const Pose& pose, float mass, std::optional<Vec3> centerOfMass = {});
+    /// Enters a world anew with these parts. With a `mass` of 0 nothing moves it but `Place`.
+    void Enter(btDiscreteDynamicsWorld& into, std::vector<Part> newParts, const Pose& pose, float mass,
+               std::optional<Vec3> centerOfMass = {});
     void Leave();
+    /// Takes it, as it is, to another world.
+    void MoveTo(btDiscreteDynamicsWorld& into);
     /// Puts its object at `pose`.
     void Place(const Pose& pose);
+    /// Makes it, a solid without a body, stand in every lane as well, or in none.
+    void Mirror(Lanes& lanes, bool wanted);
     Pose ObjectPose() const { return FromBullet(rigid.getWorldTransform()) * massFrame.Inverted(); }
     /// The part nearest to a point in the space of `rigid`.
     const Part& PartAt(Vec3 point) const;
@@ -44,10 +51,18 @@ public:
     Vec3 approach{0};  ///< Its velocity before this step's contacts.
 
 private:
-    void BuildShape(std::optional<Vec3> centerOfMass);
-    void WakeNeighbours() const;
+    struct Copy {
+        btDiscreteDynamicsWorld* world = nullptr;
+        std::unique_ptr<btCollisionObject> object;
+    };
 
+    void BuildShape(std::optional<Vec3> centerOfMass);
+    static void WakeNear(btDiscreteDynamicsWorld& world, const btCollisionObject& object);
+    void Unmirror();
+
+    btDiscreteDynamicsWorld* home = nullptr;  ///< Where it is while in a world.
     std::unique_ptr<btCollisionShape> ownShape;
+    std::vector<Copy> mirrors;
 };
 
 }  // namespace Engine::Simulation

@@ -23,9 +23,11 @@ void Notify(Collider& collider, const std::function<void(Component&)>& call) {
 
 }  // namespace
 
-void Contacts::FindCollisions(btDispatcher& dispatcher) {
+void Contacts::FindCollisions(std::span<btDispatcher* const> dispatchers) {
     for (auto& [key, touch] : collisions) touch.phase = Phase::Exit;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) AddManifold(*dispatcher.getManifoldByIndexInternal(i));
+    for (btDispatcher* dispatcher : dispatchers) {
+        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) AddManifold(*dispatcher->getManifoldByIndexInternal(i));
+    }
 }
 
 void Contacts::AddManifold(const btPersistentManifold& manifold) {
@@ -68,13 +70,16 @@ void Contacts::FindTriggers(const std::vector<Volume*>& volumes) {
 }
 
 void Contacts::FindTriggersOf(Volume& volume) {
-    const Space& space = Space::Get();
+    Space& space = Space::Get();
     const Vec3 travel = TravelOf(volume);
     Bounds reach = volume.bounds;
     reach.Include({volume.bounds.min - travel, volume.bounds.max - travel});
     nearby.clear();
     space.triggers.Find(reach, nearby);
-    if (volume.trigger) space.solids.Find(reach, nearby);
+    if (volume.trigger) {
+        space.FileSolids(space.Meets(volume.layer));
+        space.solids.Find(reach, nearby);
+    }
 
     for (const Volume* other : nearby) {
         // This also leaves out pairs that have no body at all.

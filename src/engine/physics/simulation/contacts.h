@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "engine/physics/simulation/volume.h"
 
@@ -10,7 +11,7 @@ namespace Engine::Simulation {
 class Contacts {
 public:
     /// Finds this step's contacts. No component hears of them yet.
-    void FindCollisions(btDispatcher& dispatcher);
+    void FindCollisions(std::span<btDispatcher* const> dispatchers);
     void FindTriggers(const std::vector<Volume*>& volumes);
     /// Calls the components, which may then do anything.
     void Tell();

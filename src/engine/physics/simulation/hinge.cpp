@@ -30,6 +30,13 @@ void Hinge::Join() {
     Space::Get().world.addConstraint(constraint.get(), true);
 }
 
+bool Hinge::Involves(const Mover& mover) const {
+    if (constraint) return own == &mover || other == &mover;
+    const Object& object = joint.Self();
+    const Body* connected = joint.connectedBody ? joint.connectedBody.Get() : NearestBody(object.Parent());
+    return &mover.body.Self() == &object || connected == &mover.body;
+}
+
 void Hinge::BeforeStep(float seconds) {
     if (!constraint) Join();
     if (!constraint) return;

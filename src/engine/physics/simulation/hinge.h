@@ -13,6 +13,8 @@ public:
     /// Joins the bodies if they are not yet, and hands Bullet the joint's settings.
     void BeforeStep(float seconds);
     bool Joins(const Mover& mover) const { return constraint && (own == &mover || other == &mover); }
+    /// It joins the body, or will once both are live.
+    bool Involves(const Mover& mover) const;
     void Release();
 
 private:

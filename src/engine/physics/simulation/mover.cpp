@@ -3,6 +3,7 @@
 #include <LinearMath/btTransformUtil.h>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/simulation/space.h"
 
 namespace Engine::Simulation {
 namespace {
@@ -87,7 +88,8 @@ void Mover::Rebuild() {
         if (volume->IsSolid()) parts.push_back(volume->AsPart());
     }
     const auto center = builtCenter ? std::optional(*builtCenter * body.Self().WorldScale()) : std::nullopt;
-    actor.Enter(std::move(parts), current, builtMass, center);
+    actor.Enter(Space::Get().WorldOf(lane), std::move(parts), current, builtMass, center);
+    layer = actor.parts.empty() ? -1 : actor.layer;
 
     btVector3 middle;
     btScalar radius = 0;

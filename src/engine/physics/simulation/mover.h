@@ -55,6 +55,9 @@ private:
 
 public:
     bool reshaped = true;
+    bool loose = false;  ///< At the top of its tree, and carrying no other body.
+    int lane = 0;        ///< Its world: 0 for the space's own.
+    int layer = -1;      ///< Its actor's, once built with a solid collider.
     Actor actor;
     std::vector<Volume*> volumes;
     struct Pushes {

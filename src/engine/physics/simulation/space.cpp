@@ -1,12 +1,13 @@
 #include "engine/physics/simulation/space.h"
 
+#include <unordered_map>
+
 #include "engine/core/scene.h"
 
 namespace Engine::Simulation {
 namespace {
 
 constexpr float kSecondsToSleep = 0.6f;
-constexpr float kBoxLead = 0.5f;  ///< How far a moving body's box reaches ahead, as a share of half its size.
 
 int DepthOf(const Object& object) {
     return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0;
@@ -25,14 +26,6 @@ Space::Space() {
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
         return (a->getRestitution() + b->getRestitution()) / 2;
     };
-    world.setForceUpdateAllAabbs(false);
-    // A box that reaches ahead of a moving body is refiled less often: a fragment in flight would leave its own
-    // every step.
-    broadphase.m_prediction = kBoxLead;
-    world.getPairCache()->setOverlapFilterCallback(this);
-    world.getSolverInfo().m_restitutionVelocityThreshold = 1;
-    // Overlaps are undone by moving things apart, never by giving them speed.
-    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
     Scenes::unloaded.Subscribe(static_cast<Owner*>(this), [this] { ignoredLayers = {}; });
 }
 
@@ -58,6 +51,7 @@ void Space::Remove(Volume& volume) {
 
 void Space::Add(Mover& mover) {
     movers.push_back(&mover);
+    sorted = false;
     mover.reshaped = true;
     mover.Restart();
     Reattach(mover.body.Self());
@@ -68,6 +62,11 @@ void Space::Remove(Mover& mover) {
         if (hinge->Joins(mover)) hinge->Release();
     }
     while (!mover.volumes.empty()) mover.volumes.back()->Withdraw();
+    if (mover.lane != 0) {
+        --lanes[mover.lane].members;
+        std::erase(lanes[mover.lane].bodies, &mover);
+    }
+    mover.lane = 0;
     mover.actor.Leave();
     std::erase(movers, &mover);
 }
@@ -102,40 +101,162 @@ void Space::RefreshVolumes() {
     }
 }
 
+void Space::Unfiled(Volume& volume) {
+    unfiledLayers |= LayerBit(volume.layer);
+    if (std::exchange(volume.unfiled, true)) return;
+    unfiled.push_back(&volume);
+}
+
+void Space::Filed(Volume& volume) {
+    volume.unfiled = false;
+    std::erase(unfiled, &volume);
+}
+
+void Space::FileSolids(std::uint32_t layers) {
+    if (!(unfiledLayers & layers)) return;
+    unfiledLayers = 0;
+    std::erase_if(unfiled, [&](Volume* volume) {
+        if (!(layers & LayerBit(volume->layer))) {
+            unfiledLayers |= LayerBit(volume->layer);
+            return false;
+        }
+        volume->FileNow();
+        return true;
+    });
+}
+
 void Space::Step(float seconds) {
     for (Mover* mover : movers) mover->Absorb();
+    SortByDepth();
+    AssignLanes();
+    // A lane takes up what has changed of its own bodies, unless a parent has changed, which may hand a collider to
+    // another body.
+    const bool lanesPrepare = Object::ParentChanges() == parentsAtLastStep;
     for (Volume* volume : volumes) {
+        if (lanesPrepare && volume->mover && volume->mover->lane != 0 && !volume->edited) continue;
         volume->Refresh();
         volume->SyncFixture();
+        volume->SyncMirrors(lanes, laneLayers);
     }
-    for (Mover* mover : movers) mover->BeforeStep(seconds);
+    for (Mover* mover : movers) {
+        if (mover->lane == 0) mover->BeforeStep(seconds);
+    }
     for (Hinge* hinge : hinges) hinge->BeforeStep(seconds);
 
-    if (!movers.empty()) world.stepSimulation(seconds, 0);
-    // One walk, parents first, while each body's data is at hand: what the step made of it, its transform, then its
-    // colliders, which stand at or below it.
-    SortByDepth();
-    for (Mover* mover : movers) {
-        mover->AfterStep();
-        mover->Show(1);
-        for (Volume* volume : mover->volumes) volume->Refresh();
-        mover->Settle();
+    // Each lane's bodies take up their step there, while the others do here, parents first.
+    const auto steppedHere = [&] {
+        if (!movers.empty()) world.stepSimulation(seconds, 0);
+        for (Mover* mover : movers) {
+            if (mover->lane == 0) TakeUpStep(*mover, nullptr);
+        }
+    };
+    lanes.ForEach(steppedHere, [seconds, lanesPrepare](Lane& lane) {
+        for (Mover* mover : lane.bodies) {
+            if (lanesPrepare) {
+                for (Volume* volume : mover->volumes) {
+                    volume->Refresh(&lane.moved);
+                    volume->SyncFixture();
+                }
+            }
+            mover->BeforeStep(seconds);
+        }
+        lane.world.stepSimulation(seconds, 0);
+        for (Mover* mover : lane.bodies) TakeUpStep(*mover, &lane.moved);
+    });
+    for (const auto& lane : lanes) {
+        for (Volume* volume : lane->moved) volume->File();
+        lane->moved.clear();
     }
-
-    contacts.FindCollisions(dispatcher);
+    std::array<btDispatcher*, Lanes::kCount + 1> dispatchers{&dispatcher};
+    std::ranges::transform(lanes, dispatchers.begin() + 1, [](const auto& lane) { return &lane->Dispatcher(); });
+    contacts.FindCollisions(dispatchers);
     contacts.FindTriggers(volumes);
     contacts.Tell();
+    parentsAtLastStep = Object::ParentChanges();
+}
+
+void Space::TakeUpStep(Mover& mover, std::vector<Volume*>* moved) {
+    // In one go while the body's data is at hand: what the step made of it, its transform, then its colliders.
+    mover.AfterStep();
+    mover.Show(1);
+    for (Volume* volume : mover.volumes) volume->Refresh(moved);
+    mover.Settle();
 }
 
 void Space::ShowPoses(float fraction) {
-    for (Mover* mover : movers) mover->Absorb();
-    SortByDepth();
-    for (Mover* mover : movers) mover->Show(fraction);
+    const auto here = [&] {
+        for (Mover* mover : movers) {
+            if (mover->lane == 0) mover->Absorb();
+        }
+        SortByDepth();
+        for (Mover* mover : movers) {
+            if (mover->lane == 0) mover->Show(fraction);
+        }
+    };
+    lanes.ForEach(here, [fraction](Lane& lane) {
+        for (Mover* mover : lane.bodies) {
+            mover->Absorb();
+            mover->Show(fraction);
+        }
+    });
 }
 
 void Space::SortByDepth() {
-    const auto depth = [](const Mover* mover) { return DepthOf(mover->Self()); };
-    if (!std::ranges::is_sorted(movers, {}, depth)) std::ranges::stable_sort(movers, {}, depth);
+    // Depths change only when a body joins or an object changes its parent.
+    if (sorted && sortedAt == Object::ParentChanges()) return;
+    sorted = true;
+    sortedAt = Object::ParentChanges();
+    std::vector<std::pair<int, Mover*>> byDepth;
+    byDepth.reserve(movers.size());
+    for (Mover* mover : movers) byDepth.emplace_back(DepthOf(mover->Self()), mover);
+    if (!std::ranges::is_sorted(byDepth, {}, &std::pair<int, Mover*>::first)) {
+        std::ranges::stable_sort(byDepth, {}, &std::pair<int, Mover*>::first);
+        std::ranges::transform(byDepth, movers.begin(), &std::pair<int, Mover*>::second);
+    }
+
+    // A body stands alone when it is at the top and carries no other.
+    std::unordered_map<const Object*, Mover*> tops;
+    for (const auto& [depth, mover] : byDepth) {
+        mover->loose = depth == 0;
+        if (depth == 0) {
+            tops.emplace(&mover->Self(), mover);
+            continue;
+        }
+        const Object* top = &mover->Self();
+        while (top->Parent()) top = top->Parent();
+        if (const auto found = tops.find(top); found != tops.end()) found->second->loose = false;
+    }
+}
+
+bool Space::Hinged(const Mover& mover) const {
+    return std::ranges::any_of(hinges, [&](const Hinge* hinge) { return hinge->Involves(mover); });
+}
+
+void Space::AssignLanes() {
+    std::uint32_t moving = 0;
+    for (const Mover* mover : movers) {
+        if (mover->layer >= 0) moving |= LayerBit(mover->layer);
+    }
+    std::uint32_t reached = 0;
+    for (const auto& lane : lanes) lane->bodies.clear();
+    for (Mover* mover : movers) {
+        const int layer = mover->layer;
+        // A body that is to be built anew is built here first, and its layer known.
+        const bool alone =
+            mover->loose && layer >= 0 && !mover->reshaped && !(Meets(layer) & moving) && !Hinged(*mover);
+        if (alone != (mover->lane != 0)) {
+            if (mover->lane != 0) --lanes[mover->lane].members;
+            mover->lane = alone ? lanes.Emptiest() : 0;
+            if (mover->lane != 0) ++lanes[mover->lane].members;
+            mover->actor.MoveTo(WorldOf(mover->lane));
+        }
+        if (!alone) continue;
+        lanes[mover->lane].bodies.push_back(mover);
+        reached |= Meets(layer);
+    }
+    if (reached == laneLayers) return;
+    laneLayers = reached;
+    for (Volume* volume : volumes) volume->SyncMirrors(lanes, laneLayers);
 }
 
 }  // namespace Engine::Simulation

@@ -49,7 +49,7 @@ bool Volume::Unchanged() {
     return !(edited = FollowMesh(nullptr));
 }
 
-void Volume::Refresh() {
+void Volume::Refresh(std::vector<Volume*>* toFile) {
     if (!object) object = &collider.Self();
     if (!edited && Unchanged()) return;
     const Object& object = *this->object;
@@ -87,7 +87,11 @@ void Volume::Refresh() {
     if (!moved) return;
     fixtureChanged |= changed;
     fixtureMoved = stirred = true;
-    File();
+    if (toFile) {
+        toFile->push_back(this);
+    } else {
+        File();
+    }
 }
 
 Body* Volume::OwnBody(bool recheck) {
@@ -147,11 +151,22 @@ void Volume::Attach(Mover* newMover) {
 }
 
 void Volume::File() {
+    Space& space = Space::Get();
+    if (shape && id != 0 && !trigger) {
+        space.Unfiled(*this);
+        return;
+    }
+    if (unfiled) space.Filed(*this);
     if (shape && id != 0) {
-        (trigger ? Space::Get().triggers : Space::Get().solids).Put(*this);
+        space.triggers.Put(*this);
     } else if (tree) {
         tree->Take(*this);
     }
+}
+
+void Volume::FileNow() {
+    unfiled = false;
+    Space::Get().solids.Put(*this);
 }
 
 void Volume::SyncFixture() {
@@ -161,13 +176,21 @@ void Volume::SyncFixture() {
         fixture.reset();
     } else if (changed || !fixture) {
         if (!fixture) fixture = std::make_unique<Actor>();
-        fixture->Enter({AsPart()}, pose, 0);
+        fixture->Enter(Space::Get().world, {AsPart()}, pose, 0);
     } else {
         fixture->Place(pose);
     }
 }
 
+void Volume::SyncMirrors(Lanes& lanes, std::uint32_t laneLayers) {
+    const bool wanted = fixture && (laneLayers & LayerBit(layer));
+    if (!wanted && !mirrored) return;
+    mirrored = wanted;
+    if (fixture) fixture->Mirror(lanes, wanted);
+}
+
 void Volume::Withdraw() {
+    if (unfiled) Space::Get().Filed(*this);
     Attach(nullptr);
     if (tree) tree->Take(*this);
     fixture.reset();

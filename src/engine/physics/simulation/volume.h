@@ -5,6 +5,7 @@
 
 namespace Engine::Simulation {
 
+class Lanes;
 class Mover;
 class VolumeTree;
 
@@ -13,10 +14,17 @@ class VolumeTree;
 struct alignas(64) Volume {
     explicit Volume(Collider& collider) : collider(collider) {}
 
-    /// Catches up with the collider and its transform. Costs next to nothing when neither has changed.
-    void Refresh();
+    /// Catches up with the collider and its transform. Costs next to nothing when neither has changed. Given
+    /// `toFile`, it goes there when it has moved, to be filed by the main thread, which alone may touch the trees.
+    void Refresh(std::vector<Volume*>* toFile = nullptr);
+    /// Takes it out of its tree, or files its new bounds there, or has a solid wait to be filed.
+    void File();
+    /// Puts a solid that has been waiting in its tree.
+    void FileNow();
     /// Brings the actor that stands for a solid collider without a body up to date.
     void SyncFixture();
+    /// Mirrors that actor into the lanes if their bodies can meet its layer.
+    void SyncMirrors(Lanes& lanes, std::uint32_t laneLayers);
     /// Takes it out of its tree, its body and the world.
     void Withdraw();
     bool IsSolid() const { return shape && !trigger; }
@@ -33,6 +41,8 @@ private:
 public:
     bool edited = true;  ///< A setting has changed, or the body that it belongs to may have.
     bool trigger = false;
+    bool mirrored = false;
+    bool unfiled = false;  ///< Solid, moved, and waiting for a query of its layer before its tree hears of it.
     int layer = 0;
     VolumeId id = 0;  ///< 0 while the collider is off.
     Collider& collider;
@@ -61,7 +71,6 @@ private:
     bool FollowMesh(const MeshPtr& given);
     void Reshape(bool convex, Vec3 scale);
     void Attach(Mover* newMover);
-    void File();
     bool Unchanged();
 
     Body* ownBody = nullptr;
