@@ -37,17 +37,26 @@ protected:
 };
 
 TEST_F(LaneTest, BodiesThatMeetNothingElseThatMovesLandOnTheFloorThereAndAreToldOfIt) {
-    const std::vector<Object*> pieces = Scatter(12);
+    // Enough of them to be shared among workers.
+    const std::vector<Object*> pieces = Scatter(30);
     const auto& witness = pieces.back()->Add<Witness>();
     Run(3);
-    EXPECT_EQ(InLanes(), 12);
+    EXPECT_EQ(InLanes(), 30);
     for (const Object* piece : pieces) EXPECT_NEAR(piece->Position().y, 0.5f, 0.05f) << piece->name;
-    EXPECT_THAT(witness.heard, Contains("piece11 hit floor"));
+    EXPECT_THAT(witness.heard, Contains("piece29 hit floor"));
 
     const auto hit = Physics::Raycast({{6, 10, 0}, -kUp}, 20);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->Self().name, "piece3");
     EXPECT_NEAR(hit->point.y, 1, 0.05f);
+
+    // A rule that puts one elsewhere is followed there, while another body comes.
+    pieces[3]->SetPosition({6, 4, 5});
+    const Object& crate = SpawnJson(R"({"position": [-6, 4, 0], "body": {}, "collider": {}})");
+    Run(2);
+    EXPECT_TRUE(Near(pieces[3]->Position(), {6, 0.5f, 5}, 0.05f));
+    EXPECT_TRUE(Near(crate.Position(), {-6, 0.5f, 0}, 0.05f));
+    EXPECT_EQ(InLanes(), 30);
 }
 
 TEST_F(LaneTest, AFloorThatMovesCarriesThemAndOneThatGoesLetsThemFall) {

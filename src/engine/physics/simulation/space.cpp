@@ -184,11 +184,12 @@ void Space::TakeUpStep(Mover& mover, std::vector<Volume*>* moved) {
 }
 
 void Space::ShowPoses(float fraction) {
+    // Before the lanes start, as it reads every body.
+    SortByDepth();
     const auto here = [&] {
         for (Mover* mover : movers) {
             if (mover->lane == 0) mover->Absorb();
         }
-        SortByDepth();
         for (Mover* mover : movers) {
             if (mover->lane == 0) mover->Show(fraction);
         }
