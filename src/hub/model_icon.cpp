@@ -92,12 +92,15 @@ void MakeSilhouette(Object& model, Color color) {
 }
 
 void ModelIcons::DrawSome(Renderer& renderer) {
-    const auto end = std::chrono::steady_clock::now() + kTimePerFrame;
-    while (AnyWaiting()) {
+    // Another picture is begun only if it too should fit in the frame's time, judged by those taken so far: two
+    // that each take most of it would make a frame that stutters.
+    const auto begun = std::chrono::steady_clock::now();
+    for (int taken = 1; AnyWaiting(); ++taken) {
         const Waiting next = std::move(waiting.front());
         waiting.pop_front();
         Attempt(nullptr, [&] { Photograph(renderer, next.order, *next.icon); });
-        if (std::chrono::steady_clock::now() >= end) return;
+        const auto spent = std::chrono::steady_clock::now() - begun;
+        if (spent + spent / taken > kTimePerFrame) return;
     }
 }
 
