@@ -56,6 +56,12 @@ void Print(const Bench::Case& benchCase, const Measurement& m) {
     fmt::print("    against budget: frame {}, {}; logic {}, {}; load {}; {:.0f} triangles\n", Beside(m.frameMedian, 12),
                Beside(m.frameWorst, 16.7), Beside(m.logicMedian, 1), Beside(m.logicWorst, 4),
                Beside(m.load, benchCase.loadBudget), m.triangles);
+    std::string passes;
+    for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
+        if (m.passes[pass].ms < 0.005 && m.passes[pass].triangles == 0) continue;
+        passes += fmt::format(" {}={:.2f}ms/{}", Engine::kPassNames[pass], m.passes[pass].ms, m.passes[pass].triangles);
+    }
+    fmt::print("    passes (ms/triangles):{}\n", passes);
 }
 
 void Print(const Bench::Smash& s) {

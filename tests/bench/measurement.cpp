@@ -8,6 +8,9 @@
 namespace Bench {
 namespace {
 
+/// One frame in this many has its passes timed. Waiting for each pass slows it, so it is not counted as a frame.
+constexpr int kTimedPassEvery = 5;
+
 /// What the process spent on being loaded and linked. Forked runs skip that, so it is added to their start time.
 const double kLinkingMs = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
@@ -26,19 +29,38 @@ Measurement Play(const Case& benchCase, const std::filesystem::path& folder) {
     Scenes::Load(benchCase.scene);
     driver.Frame();
     result.load = MillisecondsSince(requested);
-    driver.Draw();
+    driver.Draw().TimePasses(true);
 
     std::vector<double> frames;
     std::vector<double> logic;
     std::vector<double> triangles;
+    std::array<std::vector<double>, Engine::kPassCount> passMs;
+    std::array<std::vector<double>, Engine::kPassCount> passTriangles;
+    int count = 0;
     driver.frameWrapper = [&](const std::function<void()>& step) {
+        // Whether this frame's passes are timed was set when the last one was drawn.
+        const bool timesPasses = count++ % kTimedPassEvery == 0;
         const auto begun = Clock::now();
         step();
-        logic.push_back(MillisecondsSince(begun));
-        triangles.push_back(static_cast<double>(driver.Draw().Statistics().triangles));
+        const double logicMs = MillisecondsSince(begun);
+        Engine::Renderer& renderer = driver.Draw();
+        const Engine::FrameStatistics drawn = renderer.Statistics();
+        renderer.TimePasses(count % kTimedPassEvery == 0);
+        if (timesPasses) {
+            for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
+                passMs[pass].push_back(drawn.passes[pass].ms);
+                passTriangles[pass].push_back(drawn.passes[pass].triangles);
+            }
+            return;
+        }
+        logic.push_back(logicMs);
+        triangles.push_back(static_cast<double>(drawn.triangles));
         frames.push_back(MillisecondsSince(begun));
     };
     benchCase.play(driver);
+    for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
+        result.passes[pass] = {static_cast<int>(Percentile(passTriangles[pass], 0.5)), Percentile(passMs[pass], 0.5)};
+    }
 
     result.frameMedian = Percentile(frames, 0.5);
     result.frameWorst = Percentile(frames, 0.99);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "bench/cases.h"
+#include "engine/render/statistics.h"
 
 namespace Bench {
 
@@ -16,6 +18,8 @@ struct Measurement {
     double start = 0;  ///< From the process's start to its first drawn frame.
     double memoryMb = 0;
     double triangles = 0;  ///< The median frame's.
+    /// The median of each pass over the frames whose passes were timed, which count in no other figure.
+    std::array<Engine::PassFigures, Engine::kPassCount> passes{};
 
     /// Keeps the better of each figure.
     void KeepBest(const Measurement& other);

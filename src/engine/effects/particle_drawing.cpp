@@ -67,7 +67,7 @@ void ParticleSystem::Submit(const View& view, DrawList& list) {
         AddQuad(geometry, particle.position, sides, color);
     }
     mesh.Set(std::move(geometry));
-    list.Add(mesh, settings.look.material);
+    list.AddEffect(mesh, settings.look.material);
 }
 
 }  // namespace Engine

@@ -29,7 +29,7 @@ void Ribbon::Draw(std::span<const Knot> knots, const View& view, DrawList& list)
     }
     if (geometry.indices.empty()) return;
     mesh.Set(std::move(geometry));
-    list.Add(mesh, look.material);
+    list.AddEffect(mesh, look.material);
 }
 
 void Trail::Bind(Binder& settings) {

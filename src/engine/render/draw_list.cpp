@@ -38,8 +38,16 @@ DrawList::DrawList(const View& view, const Environment& environment)
       sunFrustum(sunView) {}
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Shadowing shadowing) {
-    if (mesh.Geometry().indices.empty()) return;
-    DrawItem item{&mesh, &material, matrix, mesh.LocalBounds().Transformed(matrix)};
+    if (!mesh.Geometry().indices.empty())
+        Add({&mesh, &material, matrix, mesh.LocalBounds().Transformed(matrix)}, shadowing, false);
+}
+
+void DrawList::AddEffect(const Mesh& mesh, const Material& material) {
+    if (!mesh.Geometry().indices.empty()) Add({&mesh, &material, Mat4(1), mesh.LocalBounds()}, {}, true);
+}
+
+void DrawList::Add(DrawItem item, Shadowing shadowing, bool effect) {
+    const Material& material = *item.material;
     if (shadowing.casts && hasShadows && sunFrustum.Touches(item.bounds) && frustum.Touches(ShadowOf(item.bounds))) {
         casters.push_back(item);
     }
@@ -53,6 +61,7 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matri
         opaque.push_back(item);
     } else {
         item.distance = glm::distance(eye, item.bounds.Center());
+        item.pass = effect ? Pass::Particles : Pass::Transparent;
         blended.push_back(item);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/statistics.h"
 #include "engine/render/view.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ struct DrawItem {
     Bounds bounds;  ///< In the world.
     float distance = 0;
     bool receivesShadows = false;
+    Pass pass = Pass::Opaque;  ///< Where its time is charged, once it is drawn.
 };
 
 /// Gathers what one view shows, leaving out what is beside it or lost in the fog.
@@ -31,6 +33,8 @@ public:
     DrawList(const View& view, const Environment& environment);
 
     void Add(const Mesh& mesh, const Material& material, const Mat4& matrix = Mat4(1), Shadowing shadowing = {});
+    /// The same for particles and trails, which the bench times apart from the rest.
+    void AddEffect(const Mesh& mesh, const Material& material);
     /// Puts everything in drawing order, once all has been added.
     void Sort();
 
@@ -44,6 +48,7 @@ public:
     const View& SunView() const { return sunView; }
 
 private:
+    void Add(DrawItem item, Shadowing shadowing, bool effect);
     /// The space that something inside `bounds` can darken.
     Bounds ShadowOf(const Bounds& bounds) const;
     void KeepShadedReceivers(std::vector<DrawItem>& items) const;

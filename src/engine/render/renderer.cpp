@@ -59,9 +59,13 @@ struct Renderer::State {
     void DrawToTexture(Camera& camera);
     void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
 
+    /// Presents a picture through the edge filter, charging its time to it.
+    void Present(const Gl::Surface& surface, Texture& target);
+
     Gl::Session session;
     bool multisampled;
-    Gl::ScenePass scenePass{session};
+    Gl::PassClock clock;
+    Gl::ScenePass scenePass{session, clock};
     Gl::OverlayPass overlayPass;
     Gl::Presenter presenter{multisampled, session.IsSoftware()};
     std::optional<Gl::Surface> screen;
@@ -91,7 +95,12 @@ void Renderer::State::DrawToTexture(Camera& camera) {
     std::shared_ptr<Gl::Surface>& surface = Gl::Bind(*camera.target, false).surface;
     if (!surface) surface = std::make_shared<Gl::Surface>(camera.target->Size(), multisampled);
     DrawCamera(camera, *surface);
-    presenter.Present(*surface, *camera.target);
+    Present(*surface, *camera.target);
+}
+
+void Renderer::State::Present(const Gl::Surface& surface, Texture& target) {
+    presenter.Present(surface, target);
+    clock.Charge(Pass::EdgeFilter, statistics);
 }
 
 void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay) {
@@ -119,6 +128,7 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
     }
     ClearToBarColor(kWindowFramebuffer);
     if (!cameras.empty()) presenter.Present(*screen, kWindowFramebuffer, viewport.min, seen);
+    clock.Charge(Pass::EdgeFilter, statistics);
 }
 
 Renderer::Renderer(Smoothing smoothing) : state(std::make_unique<State>(smoothing)) {}
@@ -127,6 +137,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const Overlay& overlay) {
     state->statistics = {};
+    state->clock.Start();
     state->drawables = FindLiveComponents<Drawable>();
     std::vector<Camera*> onScreen;
     for (Camera* camera : Camera::InDrawingOrder()) {
@@ -140,6 +151,7 @@ void Renderer::DrawFrame(const Overlay& overlay) {
     const PixelRegion viewport{origin, origin + size};
     state->DrawToWindow(onScreen, viewport, overlay);
     state->overlayPass.Draw(overlay, Screen::Size(), viewport, state->statistics);
+    state->clock.Charge(Pass::Interface, state->statistics);
 }
 
 void Renderer::DrawAlone(Object& subject, const View& view, const Environment& environment, RenderTexture& target) {
@@ -151,7 +163,11 @@ void Renderer::DrawAlone(Object& subject, const View& view, const Environment& e
     const Gl::Surface surface(target.Size(), state->multisampled);
     state->scenePass.Draw(view, environment, list, {surface, {IVec2(0), target.Size()}, kClear, false},
                           state->statistics);
-    state->presenter.Present(surface, target);
+    state->Present(surface, target);
+}
+
+void Renderer::TimePasses(bool on) {
+    state->clock.SetOn(on);
 }
 
 void Renderer::Finish() const {

@@ -29,6 +29,8 @@ public:
     void DrawFrame(const Overlay& overlay);
     /// Draws only `subject` and what is below it, over a transparent background, at once and with no camera.
     void DrawAlone(Object& subject, const View& view, const Environment& environment, RenderTexture& target);
+    /// Times each pass of the frames that follow into `Statistics()`, which slows them a little: for the bench.
+    void TimePasses(bool on);
     /// Waits until the frame is really drawn, for timing it.
     void Finish() const;
     /// The whole window as just drawn. Call it before the window's buffers are swapped.

@@ -267,3 +267,22 @@ TEST_F(RendererTest, ABatchLooksTheSameInFewerDrawsAndMovesAsAWhole) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, EachPassIsChargedWithWhatItDrewAndTimedOnlyWhenAsked) {
+    SpawnSquares(R"({"children": [
+        {"position": [0, 0, 5], "material": {"color": "#0000ff", "unlit": true}},
+        {"position": [0, 0, 3], "material": {"color": "#ff000080", "unlit": true}}]})");
+    SpawnJson(R"({"position": [0, 0, 4], "particles": {"burst": 3, "speed": 0, "life": 5}})");
+    Frames(2);
+    Draw();
+    const FrameStatistics& drawn = renderer->Statistics();
+    EXPECT_EQ(drawn[Pass::Opaque].triangles, 2);
+    EXPECT_EQ(drawn[Pass::Transparent].triangles, 2);
+    EXPECT_EQ(drawn[Pass::Particles].triangles, 6);
+    EXPECT_EQ(drawn[Pass::Opaque].ms, 0);
+
+    renderer->TimePasses(true);
+    Draw();
+    EXPECT_GT(renderer->Statistics()[Pass::Opaque].ms, 0);
+    EXPECT_GT(renderer->Statistics()[Pass::EdgeFilter].ms, 0);
+}

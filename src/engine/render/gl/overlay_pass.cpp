@@ -34,7 +34,9 @@ void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion view
         const Program& program = ProgramFor(batch.texture != nullptr);
         program.Use();
         program.SetPass(Vec4(screenSize, 0, 0));
-        statistics.triangles += DrawIndices(batch.firstIndex, batch.indexCount);
+        const int triangles = DrawIndices(batch.firstIndex, batch.indexCount);
+        statistics.triangles += triangles;
+        statistics[Pass::Interface].triangles += triangles;
         ++statistics.draws;
     }
     glDisable(GL_SCISSOR_TEST);

@@ -106,12 +106,16 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     if (!list.Casters().empty()) {
         if (!shadowMap) shadowMap.emplace();
         shadowMap->Draw(list, statistics);
+        clock.Charge(Pass::Shadows, statistics);
     }
     block = Describe(view, environment, list.SunView());
     inUse = nullptr;
     Begin(target);
     DrawItems(list.Opaque(), statistics);
-    if (target.sky) DrawSky(environment.sky);
+    if (target.sky) {
+        DrawSky(environment.sky);
+        clock.Charge(Pass::Sky, statistics);
+    }
     DrawItems(list.Blended(), statistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
     pacer.Finish();
@@ -163,14 +167,17 @@ const Program& ScenePass::Use(unsigned features) {
 
 void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& statistics) {
     const Material* applied = nullptr;
-    for (const DrawItem& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (applied != item.material) ApplyState(*(applied = item.material));
         SetWinding(item.matrix);
         Use(FeaturesOf(item)).SetItem(DescribeItem(item));
         const int triangles = Gl::Draw(*item.mesh);
         statistics.triangles += triangles;
+        statistics[item.pass].triangles += triangles;
         ++statistics.draws;
         pacer.Drew(triangles);
+        if (i + 1 == items.size() || items[i + 1].pass != item.pass) clock.Charge(item.pass, statistics);
     }
 }
 

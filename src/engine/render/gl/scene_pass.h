@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/gl/flush_pacer.h"
+#include "engine/render/gl/pass_clock.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/surface.h"
 
@@ -24,7 +25,7 @@ struct SceneTarget {
 /// Draws one view of the world: shadows, opaque meshes, the sky in the gaps they leave, then blended meshes.
 class ScenePass {
 public:
-    explicit ScenePass(const Session& session) : pacer(session.IsSoftware()) {}
+    ScenePass(const Session& session, PassClock& clock) : pacer(session.IsSoftware()), clock(clock) {}
 
     void Draw(const View& view, const Environment& environment, const DrawList& list, const SceneTarget& target,
               FrameStatistics& statistics);
@@ -41,10 +42,12 @@ private:
     static PassBlock Describe(const View& view, const Environment& environment, const View& sunView);
     /// Switches to the program with these features, building it the first time.
     const Program& Use(unsigned features);
+    /// Charges each run of items to its pass as it ends.
     void DrawItems(std::span<const DrawItem> items, FrameStatistics& statistics);
     void DrawSky(const Sky& sky);
 
     FlushPacer pacer;
+    PassClock& clock;
     std::map<unsigned, Program> programs;
     std::optional<ShadowMap> shadowMap;
     PassBlock block{};

@@ -32,7 +32,9 @@ void ShadowMap::Draw(const DrawList& list, FrameStatistics& statistics) {
     for (const DrawItem& caster : list.Casters()) {
         SetWinding(caster.matrix);
         program.SetItem(worldToSun * caster.matrix);
-        statistics.shadowTriangles += Gl::Draw(*caster.mesh);
+        const int triangles = Gl::Draw(*caster.mesh);
+        statistics.shadowTriangles += triangles;
+        statistics[Pass::Shadows].triangles += triangles;
         ++statistics.draws;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
