@@ -7,6 +7,7 @@
 
 #include "bench/measurement.h"
 #include "bench/smash.h"
+#include "bench/still.h"
 
 namespace {
 
@@ -49,6 +50,15 @@ std::string Beside(double figure, double budget) {
     return fmt::format("{:.1f}/{}{}", figure, budget, figure > budget ? " OVER" : "");
 }
 
+void PrintPasses(const std::array<Engine::PassFigures, Engine::kPassCount>& figures) {
+    std::string passes;
+    for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
+        if (figures[pass].ms < 0.005 && figures[pass].triangles == 0) continue;
+        passes += fmt::format(" {}={:.2f}ms/{}", Engine::kPassNames[pass], figures[pass].ms, figures[pass].triangles);
+    }
+    fmt::print("    passes (ms/triangles):{}\n", passes);
+}
+
 void Print(const Bench::Case& benchCase, const Measurement& m) {
     fmt::print(
         "scene={} frame_p50_ms={:.2f} frame_p99_ms={:.2f} logic_p50_ms={:.2f} logic_p99_ms={:.2f} load_ms={:.1f}\n",
@@ -56,12 +66,7 @@ void Print(const Bench::Case& benchCase, const Measurement& m) {
     fmt::print("    against budget: frame {}, {}; logic {}, {}; load {}; {:.0f} triangles\n", Beside(m.frameMedian, 12),
                Beside(m.frameWorst, 16.7), Beside(m.logicMedian, 1), Beside(m.logicWorst, 4),
                Beside(m.load, benchCase.loadBudget), m.triangles);
-    std::string passes;
-    for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
-        if (m.passes[pass].ms < 0.005 && m.passes[pass].triangles == 0) continue;
-        passes += fmt::format(" {}={:.2f}ms/{}", Engine::kPassNames[pass], m.passes[pass].ms, m.passes[pass].triangles);
-    }
-    fmt::print("    passes (ms/triangles):{}\n", passes);
+    PrintPasses(m.passes);
 }
 
 void Print(const Bench::Smash& s) {
@@ -83,9 +88,14 @@ void Print(const Bench::Smash& s) {
 int main(int argc, char** argv) try {
     std::string scene;
     int runs = 1;
+    float still = 0;
     CLI::App commandLine("Times every scene in play.", "bench");
     commandLine.add_option("scene", scene, "Only this scene");
     commandLine.add_option("--runs", runs, "Report the best of this many runs (1)")->check(CLI::PositiveNumber);
+    commandLine
+        .add_option("--still", still,
+                    "Only draw the frame after this many seconds of play again and again, and time its passes")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
     KeepToCores(kCores);
 
@@ -94,6 +104,16 @@ int main(int argc, char** argv) try {
     bool failed = false;
     for (const Bench::Case& benchCase : Bench::Cases()) {
         if (!scene.empty() && scene != benchCase.scene) continue;
+        if (still > 0) {
+            const std::optional<Bench::Still> frame =
+                BestOf<Bench::Still>(runs, [&benchCase, still] { return Bench::MeasureStill(benchCase, still); });
+            failed |= !frame;
+            if (!frame) continue;
+            fmt::print("still scene={} frame_fastest_ms={:.2f}\n", benchCase.scene, frame->frameFastest);
+            PrintPasses(frame->passes);
+            start = 0;
+            continue;
+        }
         const std::optional<Measurement> result =
             BestOf<Measurement>(runs, [&benchCase] { return Bench::Measure(benchCase); });
         failed |= !result;

@@ -1,0 +1,74 @@
+#include "bench/still.h"
+
+#include "bench/fresh_process.h"
+#include "bench/timing.h"
+
+namespace Bench {
+namespace {
+
+constexpr int kDraws = 60;
+
+/// Ends the pilot's play once the frame has been measured.
+struct Measured {};
+
+Still DrawOver(Playtest::Driver& driver) {
+    Still result;
+    std::vector<double> frames;
+    std::array<std::vector<double>, Engine::kPassCount> passMs;
+    Engine::Renderer& renderer = driver.Draw();
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const auto begun = Clock::now();
+        driver.Draw();
+        frames.push_back(MillisecondsSince(begun));
+    }
+    renderer.TimePasses(true);
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const Engine::FrameStatistics& drawn = driver.Draw().Statistics();
+        for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
+            passMs[pass].push_back(drawn.passes[pass].ms);
+            result.passes[pass].triangles = drawn.passes[pass].triangles;
+        }
+    }
+    renderer.TimePasses(false);
+    // Every draw does the same work, so the quickest is the one that the rest of the machine disturbed least.
+    result.frameFastest = std::ranges::min(frames);
+    for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass)
+        result.passes[pass].ms = std::ranges::min(passMs[pass]);
+    return result;
+}
+
+}  // namespace
+
+void Still::KeepBest(const Still& other) {
+    frameFastest = std::min(frameFastest, other.frameFastest);
+    for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
+        passes[pass].ms = std::min(passes[pass].ms, other.passes[pass].ms);
+    }
+}
+
+std::optional<Still> MeasureStill(const Case& benchCase, float seconds) {
+    return InFreshProcess<Still>(benchCase.scene, [&benchCase, seconds](const std::filesystem::path& folder) {
+        WriteFileSafely(folder / "preferences.json", benchCase.preferences);
+        Playtest::Driver driver({.dataFolder = folder});
+        driver.Frame();
+        driver.Enter("JandorScene");
+        Scenes::Load(benchCase.scene);
+        driver.Frame();
+        std::optional<Still> result;
+        int frames = 0;
+        driver.frameWrapper = [&](const std::function<void()>& step) {
+            step();
+            if (++frames < seconds * 60) return;
+            result = DrawOver(driver);
+            throw Measured{};
+        };
+        try {
+            benchCase.play(driver);
+        } catch (const Measured&) {
+        }
+        if (!result) throw std::runtime_error("the pilot ended before the frame to measure");
+        return *result;
+    });
+}
+
+}  // namespace Bench

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "bench/cases.h"
+#include "engine/render/statistics.h"
+
+namespace Bench {
+
+/// One frame of a scene drawn again and again: far steadier than frames in play, for seeing what a change to the
+/// drawing gained. Times are milliseconds.
+struct Still {
+    double frameFastest = 0;  ///< Drawn untimed, each to its end.
+    /// Each pass at its fastest.
+    std::array<Engine::PassFigures, Engine::kPassCount> passes{};
+
+    void KeepBest(const Still& other);
+};
+
+/// Plays the case for `seconds` in a fresh process, then draws its frame over and over.
+std::optional<Still> MeasureStill(const Case& benchCase, float seconds);
+
+}  // namespace Bench
