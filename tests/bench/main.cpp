@@ -111,6 +111,13 @@ int main(int argc, char** argv) try {
             if (!frame) continue;
             fmt::print("still scene={} frame_fastest_ms={:.2f}\n", benchCase.scene, frame->frameFastest);
             PrintPasses(frame->passes);
+            std::string work;
+            for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
+                if (frame->passes[pass].cpuMs >= 0.005) {
+                    work += fmt::format(" {}={:.2f}", Engine::kPassNames[pass], frame->passes[pass].cpuMs);
+                }
+            }
+            fmt::print("    work of all threads (ms):{}\n", work);
             start = 0;
             continue;
         }

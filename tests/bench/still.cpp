@@ -15,6 +15,7 @@ Still DrawOver(Playtest::Driver& driver) {
     Still result;
     std::vector<double> frames;
     std::array<std::vector<double>, Engine::kPassCount> passMs;
+    std::array<std::vector<double>, Engine::kPassCount> passCpuMs;
     Engine::Renderer& renderer = driver.Draw();
     for (int draw = 0; draw < kDraws; ++draw) {
         const auto begun = Clock::now();
@@ -26,14 +27,17 @@ Still DrawOver(Playtest::Driver& driver) {
         const Engine::FrameStatistics& drawn = driver.Draw().Statistics();
         for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
             passMs[pass].push_back(drawn.passes[pass].ms);
+            passCpuMs[pass].push_back(drawn.passes[pass].cpuMs);
             result.passes[pass].triangles = drawn.passes[pass].triangles;
         }
     }
     renderer.TimePasses(false);
     // Every draw does the same work, so the quickest is the one that the rest of the machine disturbed least.
     result.frameFastest = std::ranges::min(frames);
-    for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass)
+    for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
         result.passes[pass].ms = std::ranges::min(passMs[pass]);
+        result.passes[pass].cpuMs = Percentile(passCpuMs[pass], 0.5);
+    }
     return result;
 }
 
@@ -43,6 +47,7 @@ void Still::KeepBest(const Still& other) {
     frameFastest = std::min(frameFastest, other.frameFastest);
     for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
         passes[pass].ms = std::min(passes[pass].ms, other.passes[pass].ms);
+        passes[pass].cpuMs = std::min(passes[pass].cpuMs, other.passes[pass].cpuMs);
     }
 }
 

@@ -16,7 +16,8 @@ inline constexpr std::array<const char*, kPassCount> kPassNames{"shadows",   "op
 /// What one pass drew.
 struct PassFigures {
     int triangles = 0;
-    double ms = 0;  ///< Only while passes are timed; see `Renderer::TimePasses`.
+    double ms = 0;     ///< Only while passes are timed; see `Renderer::TimePasses`.
+    double cpuMs = 0;  ///< The time of every thread of the process, which a busy machine disturbs far less.
 };
 
 /// What one frame drew.

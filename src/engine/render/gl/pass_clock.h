@@ -22,6 +22,7 @@ public:
 private:
     bool on = false;
     std::chrono::steady_clock::time_point last;
+    double lastCpuMs = 0;
 };
 
 }  // namespace Engine::Gl
