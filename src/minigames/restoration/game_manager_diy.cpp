@@ -1,7 +1,5 @@
 #include "minigames/restoration/game_manager_diy.h"
 
-#include <limits>
-
 #include "engine/paint/change_counter.h"
 #include "engine/paint/decal_painter.h"
 #include "engine/paint/paint_fill.h"
@@ -78,10 +76,12 @@ void GameManagerDIY::OnFirstFrame() {
 }
 
 void GameManagerDIY::LoadLvlPrefab() {
-    levelNoDIY = Preferences::GetInt(kLevelKey);
+    // A count, as the other games read theirs: a damaged negative value is a fresh start, and moving on cannot
+    // overflow.
+    levelNoDIY = Preferences::GetCount(kLevelKey);
     const int count = static_cast<int>(LevelPrefabsDIY.size());
-    // Past the last level (or on a damaged store) every start picks one at random.
-    const int index = levelNoDIY >= 0 && levelNoDIY < count ? levelNoDIY : Random::Range(0, count);
+    // Past the last level every start picks one at random.
+    const int index = levelNoDIY < count ? levelNoDIY : Random::Range(0, count);
     currentLvlPrefabDIY = Spawn(LevelPrefabsDIY[index], levelParent.Get());
     tutorialActive = levelNoDIY <= 0;
 }
@@ -338,7 +338,7 @@ void GameManagerDIY::GameOver() {
 }
 
 void GameManagerDIY::levelComplete() {
-    Preferences::SetInt(kLevelKey, std::min(levelNoDIY, std::numeric_limits<int>::max() - 1) + 1);
+    Preferences::SetInt(kLevelKey, levelNoDIY + 1);
     if (UiManagerDIY* ui = UiManagerDIY::Instance.Get()) ui->OpenWinPanel();
     Data_Sender::SendBattleCompleteData(levelNoDIY + 1, "restore_complete", kReportedLevels);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/safe_file.h"
 #include "playtest/pilots.h"
 #include "restoration_fixture.h"
 
@@ -92,15 +93,37 @@ TEST_F(RestorationTest, LaterLevelsHaveNoHints) {
     EXPECT_FALSE(Manager().tutorialActive);
 }
 
-class RestorationStoredLevelTest : public RestorationTest, public testing::WithParamInterface<int> {};
+struct StoredLevel {
+    int stored;
+    int next;                ///< What a won level stores.
+    std::string_view vault;  ///< The reports sent once.
+};
 
-// Past the last level, or on a damaged store, each start picks a level; the count still grows by one.
-TEST_P(RestorationStoredLevelTest, AnyStoredLevelPlaysAndTheCountGrows) {
-    Playtest::Autoplay(Open(GetParam()), 120);
-    EXPECT_EQ(Preferences::GetInt("DIY_scene"), GetParam() + 1);
+void PrintTo(const StoredLevel& level, std::ostream* out) {
+    *out << level.stored;
 }
 
-INSTANTIATE_TEST_SUITE_P(OutOfRange, RestorationStoredLevelTest, testing::Values(kLevelCount, kLevelCount + 3, -2));
+class RestorationStoredLevelTest : public RestorationTest, public testing::WithParamInterface<StoredLevel> {};
+
+// Past the last level each start picks a level and the count grows by one; a damaged, negative count is a fresh start,
+// which stores and reports the first level.
+TEST_P(RestorationStoredLevelTest, AnyStoredLevelPlaysAndTheCountGrows) {
+    const StoredLevel& level = GetParam();
+    Playtest::Autoplay(Open(level.stored), 120);
+    EXPECT_EQ(Manager().levelNoDIY, level.next - 1);
+    EXPECT_EQ(Preferences::GetInt("DIY_scene"), level.next);
+    EXPECT_EQ(ReadFile(dataFolder / "eventsvault.json"), level.vault);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, RestorationStoredLevelTest,
+                         testing::Values(StoredLevel{kLevelCount, kLevelCount + 1, R"(["restore_start_1"])"},
+                                         StoredLevel{kLevelCount + 3, kLevelCount + 4, R"(["restore_start_1"])"},
+                                         StoredLevel{-2, 1, R"(["restore_start_1","restore_complete_1"])"},
+                                         StoredLevel{-1, 1, R"(["restore_start_1","restore_complete_1"])"}),
+                         [](const testing::TestParamInfo<StoredLevel>& info) {
+                             const int stored = info.param.stored;
+                             return stored < 0 ? fmt::format("Minus{}", -stored) : fmt::format("Level{}", stored);
+                         });
 
 TEST_F(RestorationTest, AModifyLevelLogsAnErrorAndLeavesHomeWorking) {
     Open(2);
