@@ -1,5 +1,6 @@
 #include "minigames/parking_jam/game_manager.h"
 
+#include "engine/effects/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "minigames/parking_jam/car_way_point_mover.h"
@@ -131,8 +132,9 @@ void GameManager::SendToRoad(Player& car) {
 }
 
 void GameManager::PlayHitParticle(Vec3 point, bool isObstacle) const {
-    Object& effect = SpawnAt(isObstacle ? obstacleParticle : carParticle, point);
-    if (auto* particles = effect.Get<ParticleSystem>()) particles->Play();
+    // Each car of a bump is told of it and plays its own; every copy goes once it has played, or a long game would
+    // pile them up.
+    PlayEffect(isObstacle ? obstacleParticle : carParticle, point);
 }
 
 }  // namespace ParkingJam::Scripts

@@ -24,7 +24,7 @@ public:
 
     /// One car has left by the road.
     void SetPendingCarAmount() { --pendingCarAmount; }
-    /// A hit effect at `point`; the copies stay in the scene.
+    /// A hit effect at `point`, removed once it has played.
     void PlayHitParticle(Vec3 point, bool isObstacle) const;
 
     Ref<Object> selectedCar;

@@ -15,6 +15,12 @@ TEST(ParkingAxisTest, ACarLiesAcrossTheParkWithinTenDegreesOfNinetyOrTwoSeventy)
 
 using CarParkTest = ParkingTest;
 
+/// The hit effects in the scene: they stand on their own, where the cars' smoke is theirs.
+int HitEffects() {
+    return static_cast<int>(std::ranges::count_if(
+        FindComponents<ParticleSystem>(), [](const ParticleSystem* effect) { return !effect->Self().Parent(); }));
+}
+
 TEST_F(CarParkTest, ASwipeAlongTheAxisSendsTheCarDownTheRoadToItsEnd) {
     OpenPark();
     UseLayout("pair");
@@ -82,6 +88,7 @@ TEST_F(CarParkTest, ABumpedCarShakesAndPullsAFaceWhileTheDriverBacksOff) {
     ServiceLog::Forget();
     Swipe("driver", kRight);
     driver->Until([&] { return !driverCar.isSelectedCar; }, 2, "the bump");
+    EXPECT_GT(HitEffects(), 0) << "sparks where they met";
     const float hitAt = driverCar.Self().Position().x;
     EXPECT_TRUE(driverCar.rigidBody->IsKinematic());
     EXPECT_FALSE(GameManager::Instance->selectedCar);
@@ -93,6 +100,7 @@ TEST_F(CarParkTest, ABumpedCarShakesAndPullsAFaceWhileTheDriverBacksOff) {
     EXPECT_EQ(GameManager::Instance->pendingCarAmount, 3);
     driver->Wait(2);
     EXPECT_EQ(FindObject("popLayer")->ChildCount(), 0) << "faces last two seconds";
+    EXPECT_EQ(HitEffects(), 0) << "each hit effect goes once it has played";
 
     Swipe("driver", kRight);  // the car stays selectable and bumps again
     driver->Until([&] { return !driverCar.isSelectedCar; }, 2, "the second bump");
@@ -104,10 +112,13 @@ TEST_F(CarParkTest, AnObstacleStopsACarAndShakesWithoutEndingTheLevel) {
     const Vec3 planterAt = FindObject("planter")->Position();
     Swipe("climber", kForward);
     driver->Until([&] { return !Car("climber").isSelectedCar; }, 2, "the bump");
+    EXPECT_GT(HitEffects(), 0) << "dust where it hit";
     driver->Wait(0.6f);
     EXPECT_FALSE(PanelShown());
     EXPECT_LT(Car("climber").Self().Position().z, planterAt.z - 2);
     EXPECT_NEAR(glm::distance(FindObject("planter")->Position(), planterAt), 0, 0.01f);
+    driver->Wait(1.5f);
+    EXPECT_EQ(HitEffects(), 0) << "the dust goes once it has settled";
 }
 
 TEST_F(CarParkTest, HittingAnythingUntaggedEndsTheLevelAtOnce) {
