@@ -5,11 +5,8 @@
 #include "engine/core/binder.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/paint/paintable_texture.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
-#include "engine/ui/interface.h"
 
 namespace Engine {
 
@@ -20,24 +17,16 @@ void DecalPainter::Bind(Binder& settings) {
     settings.Value("look", look);
 }
 
-void DecalPainter::OnFrame() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!Input::PointerHeld() || IsPointerOverUi() || !camera) {
-        last.reset();
-        return;
-    }
-    const Ray ray = camera->ScreenPointToRay(Input::PointerPosition());
-    const std::optional<RayHit> hit = Physics::Raycast(ray);
-    PaintableTexture* target = nullptr;
-    if (hit && hit->collider->Shape() == ColliderShape::Mesh)
-        target = hit->collider->Self().GetInParent<PaintableTexture>();
+void DecalPainter::Stroke(const Ray& ray, const RayHit& hit) {
+    PaintableTexture* target =
+        hit.collider->Shape() == ColliderShape::Mesh ? hit.collider->Self().GetInParent<PaintableTexture>() : nullptr;
     if (!target) {
-        last.reset();
+        Lift();
         return;
     }
     const Object& surface = target->Self();
     const Quat toLocal = Inverse(surface.Rotation());
-    const Vec3 point = surface.InverseTransformPoint(hit->point);
+    const Vec3 point = surface.InverseTransformPoint(hit.point);
     const bool continues = last && last->target.Get() == target;
     const Vec3 from = continues ? last->point : point;
     last = Touch{*target, point};

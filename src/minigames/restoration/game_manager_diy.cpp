@@ -1,5 +1,7 @@
 #include "minigames/restoration/game_manager_diy.h"
 
+#include <array>
+
 #include "engine/paint/change_counter.h"
 #include "engine/paint/decal_painter.h"
 #include "engine/paint/paint_fill.h"
@@ -25,25 +27,26 @@ constexpr float kFinishFieldOfView = 45;
 constexpr float kTurnSeconds = 5;
 constexpr int kReportedLevels = 5;
 
-// Where a bar ends its phase, and where it offers Done instead.
-constexpr float kFull = 1;
-constexpr float kFoamOffersDone = 0.9f;
-constexpr float kOthersOfferDone = 0.95f;
+constexpr float kFull = 1;  ///< Where a bar ends its phase.
 
-SoundManagerDiyRestore* Sounds() {
-    return SoundManagerDiyRestore::sharedInstance.Get();
-}
+/// How the bars watch a phase. A row's place is the Done type that ends it.
+struct Phase {
+    choices tool;
+    bool secondBar;                 ///< Which bar measures it.
+    bool GameManagerDIY::*running;  ///< A first phase's own flag; a second phase runs until `gameEnd`.
+    float offersDone;               ///< Where its bar offers Done.
+    void (GameManagerDIY::*complete)();
+};
+
+constexpr std::array<Phase, 4> kPhases{{
+    {choices::FOAM, false, &GameManagerDIY::foamActive, 0.9f, &GameManagerDIY::FoamingComplete},
+    {choices::WATER, true, nullptr, 0.95f, &GameManagerDIY::washingComplete},
+    {choices::DENT, false, &GameManagerDIY::dentActive, 0.95f, &GameManagerDIY::dentingComplete},
+    {choices::PAINT, true, nullptr, 0.95f, &GameManagerDIY::paintingComplete},
+}};
 
 void HideDone() {
     if (UiManagerDIY* ui = UiManagerDIY::Instance.Get()) ui->DoneButton->Self().Hide();
-}
-
-void StopToolSound() {
-    if (SoundManagerDiyRestore* sounds = Sounds()) sounds->StopSFX();
-}
-
-void Glitter() {
-    if (SoundManagerDiyRestore* sounds = Sounds()) sounds->PlaySFXGlitter(sounds->glitterSfx);
 }
 
 ChangeCounter& CounterOf(const Ref<Object>& carrier) {
@@ -204,38 +207,21 @@ float GameManagerDIY::SecondBar() const {
 void GameManagerDIY::CheckProgress() {
     if (!currentLvlPrefabDIY || Record().type == Kind::Modify) return;
     const choices choice = pc->choice;
-    if (choice == choices::FOAM && foamActive) {
-        const float bar = FirstBar();
+    for (std::size_t type = 0; type < kPhases.size(); ++type) {
+        const Phase& phase = kPhases[type];
+        const bool running = phase.running ? this->*phase.running : !gameEnd;
+        if (choice != phase.tool || !running) continue;
+        const float bar = phase.secondBar ? SecondBar() : FirstBar();
         if (bar >= kFull) {
-            FoamingComplete();
-        } else if (bar >= kFoamOffersDone) {
-            OfferDone(0);
+            (this->*phase.complete)();
+        } else if (bar >= phase.offersDone) {
+            OfferDone(static_cast<int>(type));
         }
     }
-    if (choice == choices::WATER && !gameEnd) {
-        const float bar = SecondBar();
-        if (bar >= kFull) {
-            washingComplete();
-        } else if (bar >= kOthersOfferDone) {
-            OfferDone(1);
-        }
-    }
-    if (choice == choices::DENT && dentActive) {
-        const float bar = FirstBar();
-        if (bar >= kFull) {
-            dentingComplete();
-        } else if (bar >= kOthersOfferDone) {
-            OfferDone(2);
-        }
-    }
-    if (choice == choices::PAINT && !gameEnd) {
-        const float bar = SecondBar();
-        if (bar >= kFull) {
-            paintingComplete();
-        } else if (bar >= kOthersOfferDone) {
-            OfferDone(3);
-        }
-    }
+}
+
+void GameManagerDIY::EndPhase(int type) {
+    if (type >= 0 && type < std::ssize(kPhases)) (this->*kPhases[static_cast<std::size_t>(type)].complete)();
 }
 
 void GameManagerDIY::OfferDone(int type) const {
@@ -259,7 +245,7 @@ void GameManagerDIY::dentingComplete() {
     if (!dentActive || pc->choice != choices::DENT || Record().type != Kind::DENT) return;
     dentActive = false;
     pc->dentActive = false;
-    Glitter();
+    SoundManagerDiyRestore::PlayGlitter();
     EndFirstPhase(*pc->denter, *pc->dentIcon, *pc->dentParticle);
     if (Record().starParticle) Record().starParticle->Show();
     After(2, &GameManagerDIY::activatePaint);
@@ -268,7 +254,7 @@ void GameManagerDIY::dentingComplete() {
 void GameManagerDIY::EndFirstPhase(Object& tool, Object& icon, Object& effect) {
     HideDone();
     paintIconCentre();
-    StopToolSound();
+    SoundManagerDiyRestore::StopToolSound();
     tool.Hide();
     icon.Hide();
     effect.Hide();
@@ -311,8 +297,8 @@ void GameManagerDIY::paintingComplete() {
 
 void GameManagerDIY::EndSecondPhase() {
     HideDone();
-    StopToolSound();
-    Glitter();
+    SoundManagerDiyRestore::StopToolSound();
+    SoundManagerDiyRestore::PlayGlitter();
     if (Record().starParticle) Record().starParticle->Show();
     gameEnd = true;
     pc->choice = choices::None;

@@ -37,6 +37,8 @@ public:
     void washingComplete();
     void dentingComplete();
     void paintingComplete();
+    /// The end of the phase of that Done type: 0 foam, 1 wash, 2 dent, 3 paint.
+    void EndPhase(int type);
     void GameOver();
     void levelComplete();
 

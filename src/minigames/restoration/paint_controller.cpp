@@ -6,25 +6,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "minigames/restoration/sound_manager_diy_restore.h"
 
 namespace DIYCar {
-namespace {
-
-SoundManagerDiyRestore* Sounds() {
-    return SoundManagerDiyRestore::sharedInstance.Get();
-}
-
-void StopToolSound() {
-    if (SoundManagerDiyRestore* sounds = Sounds()) sounds->StopSFX();
-}
-
-void PlayToolSound(AudioClipPtr SoundManagerDiyRestore::*clip) {
-    if (SoundManagerDiyRestore* sounds = Sounds()) sounds->PlaySFX(sounds->*clip);
-}
-
-}  // namespace
-
 void PaintController::Bind(Binder& settings) {
     settings.Link("foamer", foamer);
     settings.Link("washer", washer);
@@ -46,17 +31,18 @@ void PaintController::Bind(Binder& settings) {
 }
 
 void PaintController::OnFrame() {
-    // While input is ignored, no tool paints either.
-    for (const Ref<Object>& tool : {foamer, washer, denter, painter}) {
-        if (auto* decal = tool->Get<DecalPainter>()) decal->SetEnabled(!touchBreak);
-    }
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vec2 pointer = Input::PointerPosition();
-    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenPointToRay(pointer));
+    const Ray ray = camera->ScreenPointToRay(pointer);
+    // The finger's one ray, nearest first, for the tool, its effect, the foam and the paint alike; over the interface
+    // it meets nothing.
+    const std::vector<RayHit> hits = IsPointerOverUi() ? std::vector<RayHit>{} : Physics::RaycastAll(ray);
+    const RayHit* hit = hits.empty() ? nullptr : &hits.front();
+    bool painted = false;
     if (!hit) {
         particleObj->Hide();
-        StopToolSound();
+        SoundManagerDiyRestore::StopToolSound();
     } else if (hit->collider->Shape() == ColliderShape::Mesh) {
         // The screen point at the hit's depth, back in the world: the point under the finger on the car.
         const float depth = camera->WorldToScreenPoint(hit->point).z;
@@ -65,17 +51,36 @@ void PaintController::OnFrame() {
             LeaveCar();
         } else {
             TouchCar(point, *camera);
+            painted = Paint(ray, *hit);
         }
     } else if (hit->collider->Shape() == ColliderShape::Sphere && Input::PointerHeld()) {
         TouchFoam(hit->collider->Self());
+        // The water washes the car through the blob that it rinses, but not through a thicker layer of foam.
+        if (choice == choices::WATER && !touchBreak && hits.size() > 1) painted = Paint(ray, hits[1]);
     }
+    if (!painted) LiftTools();
     if (touched) paintIconObj->SetPosition(Vec3(pointer, 0));
+}
+
+bool PaintController::Paint(const Ray& ray, const RayHit& hit) const {
+    if (hit.collider->Shape() != ColliderShape::Mesh) return false;
+    for (const Ref<Object>& tool : {foamer, washer, denter, painter}) {
+        auto* decal = tool->Get<DecalPainter>();
+        if (decal && tool->IsActive()) decal->Stroke(ray, hit);
+    }
+    return true;
+}
+
+void PaintController::LiftTools() const {
+    for (const Ref<Object>& tool : {foamer, washer, denter, painter}) {
+        if (auto* decal = tool->Get<DecalPainter>()) decal->Lift();
+    }
 }
 
 void PaintController::LeaveCar() {
     touched = false;
     particleObj->Hide();
-    StopToolSound();
+    SoundManagerDiyRestore::StopToolSound();
 }
 
 void PaintController::TouchCar(Vec3 point, const Camera& camera) {
@@ -87,13 +92,13 @@ void PaintController::TouchCar(Vec3 point, const Camera& camera) {
             LayFoam(point, camera);
             break;
         case choices::WATER:
-            PlayToolSound(&SoundManagerDiyRestore::washSfx);
+            SoundManagerDiyRestore::PlayToolSound(&SoundManagerDiyRestore::washSfx);
             break;
         case choices::DENT:
-            PlayToolSound(&SoundManagerDiyRestore::dentSfx);
+            SoundManagerDiyRestore::PlayToolSound(&SoundManagerDiyRestore::dentSfx);
             break;
         case choices::PAINT:
-            PlayToolSound(&SoundManagerDiyRestore::paintSfx);
+            SoundManagerDiyRestore::PlayToolSound(&SoundManagerDiyRestore::paintSfx);
             break;
         case choices::None:
             break;
@@ -109,7 +114,7 @@ void PaintController::LayFoam(Vec3 point, const Camera& camera) {
     blob.SetEuler(Vec3(Random::Range(0.f, 360.f), Random::Range(0.f, 360.f), Random::Range(0.f, 360.f)));
     lastPositionFoam = point;
     Tweens::Scale(blob, blob.LocalScale() * Random::Range(4.5f, 5.5f), 0.3f);
-    PlayToolSound(&SoundManagerDiyRestore::foamSfx);
+    SoundManagerDiyRestore::PlayToolSound(&SoundManagerDiyRestore::foamSfx);
 }
 
 void PaintController::TouchFoam(Object& blob) {

@@ -5,12 +5,14 @@
 namespace Engine {
 class Camera;
 class Image;
+struct Ray;
+struct RayHit;
 }  // namespace Engine
 
 namespace DIYCar {
 
-/// The finger's tool: where it meets the car it shows the tool and its effect, lays foam, rinses foam away and sounds.
-/// The painting itself is done by the decal painter of the tool object that is shown.
+/// The finger's tool: where it meets the car it shows the tool and its effect, lays foam, rinses foam away and sounds,
+/// and hands the same hit to the decal painter of the tool that is shown, which paints it.
 class PaintController : public Component {
 public:
     enum class choices { FOAM = 0, WATER = 1, DENT = 2, PAINT = 3, None = 4 };
@@ -44,6 +46,9 @@ private:
     static constexpr float kFoamLift = 0.05f;      ///< Toward the camera, so that a blob sits on the paint.
 
     void LeaveCar();
+    /// Hands a hit on the car to the shown tool's painter; answers whether it was one.
+    bool Paint(const Ray& ray, const RayHit& hit) const;
+    void LiftTools() const;
     void TouchCar(Vec3 point, const Camera& camera);
     void TouchFoam(Object& blob);
     void LayFoam(Vec3 point, const Camera& camera);

@@ -37,3 +37,15 @@ Routine SoundManagerDiyRestore::PlayLater(AudioClipPtr clip) {
     co_await Seconds(1);
     PlayOnce(sfxAuidoSource, clip);
 }
+
+void SoundManagerDiyRestore::PlayToolSound(AudioClipPtr SoundManagerDiyRestore::*clip) {
+    if (const SoundManagerDiyRestore* sounds = sharedInstance.Get()) sounds->PlaySFX(sounds->*clip);
+}
+
+void SoundManagerDiyRestore::StopToolSound() {
+    if (const SoundManagerDiyRestore* sounds = sharedInstance.Get()) sounds->StopSFX();
+}
+
+void SoundManagerDiyRestore::PlayGlitter() {
+    if (const SoundManagerDiyRestore* sounds = sharedInstance.Get()) sounds->PlaySFXGlitter(sounds->glitterSfx);
+}

@@ -19,6 +19,11 @@ public:
         if (sfxAuidoSource) sfxAuidoSource->Stop();
     }
     void PlaySFXDelayed(AudioClipPtr clip);
+
+    /// What the tools and phases ask of the shared player; a scene without one stays silent.
+    static void PlayToolSound(AudioClipPtr SoundManagerDiyRestore::*clip);
+    static void StopToolSound();
+    static void PlayGlitter();
     void playBG() const {
         if (backgroundAudioSource) backgroundAudioSource->Play();
     }

@@ -26,10 +26,7 @@ void UiManagerDIY::HomeCallBack() {
 
 void UiManagerDIY::DoneCallBack() {
     // Each phase end refuses to run twice, so a Done left over from a phase that has ended does nothing.
-    static constexpr std::array<void (GameManagerDIY::*)(), 4> kEnds{
-        &GameManagerDIY::FoamingComplete, &GameManagerDIY::washingComplete, &GameManagerDIY::dentingComplete,
-        &GameManagerDIY::paintingComplete};
-    if (Type >= 0 && Type < static_cast<int>(kEnds.size())) (GMDIY.Get()->*kEnds[Type])();
+    GMDIY->EndPhase(Type);
     DoneButton->Self().Hide();
 }
 
