@@ -33,6 +33,7 @@ DrawList::DrawList(const View& view, const Environment& environment)
     : eye(view.position),
       frustum(view),
       fogReach(environment.FogReach()),
+      fogStart(environment.FogReach(view.lens.farClip) * kFogStart),
       hasShadows(environment.shadowStrength > 0),
       sunView(FitSunView(view, environment)),
       sunFrustum(sunView) {}
@@ -55,6 +56,8 @@ void DrawList::Add(DrawItem item, Shadowing shadowing, bool effect) {
     if ((material.fog && nearest > fogReach) || !frustum.Touches(item.bounds)) return;
 
     item.receivesShadows = shadowing.receives && material.receivesShadows && !material.unlit;
+    const Vec3 farthest = glm::max(glm::abs(item.bounds.min - eye), glm::abs(item.bounds.max - eye));
+    item.fogless = !material.fog || glm::length(farthest) < fogStart;
     if (material.blend == Blend::Opaque) {
         // Counting the size in puts the ground after what stands on it.
         item.distance = nearest + glm::length(item.bounds.Size());

@@ -24,6 +24,7 @@ struct DrawItem {
     Bounds bounds;  ///< In the world.
     float distance = 0;
     bool receivesShadows = false;
+    bool fogless = false;      ///< Wholly nearer than where fog begins, so its pixels need not work it out.
     Pass pass = Pass::Opaque;  ///< Where its time is charged, once it is drawn.
 };
 
@@ -56,6 +57,7 @@ private:
     Vec3 eye;
     Frustum frustum;
     float fogReach;
+    float fogStart;  ///< Of the fog that the shaders draw, which ends where the lens does.
     bool hasShadows;
     View sunView;
     Frustum sunFrustum;
@@ -64,7 +66,10 @@ private:
     std::vector<DrawItem> casters;
 };
 
+/// Fog begins at this share of its reach; the shaders ramp it up from there.
+inline constexpr float kFogStart = 0.12f / 1.12f;
+
 /// The side of the shadow map, in pixels.
-inline constexpr int kShadowMapSize = 1536;
+inline constexpr int kShadowMapSize = 1024;
 
 }  // namespace Engine

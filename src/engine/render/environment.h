@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 
@@ -33,6 +35,8 @@ struct Environment {
 
     /// The distance at which fog hides everything: 212 at density 0.02, 75 at 0.16, and endless without fog.
     float FogReach() const;
+    /// The same for a lens that sees as far as `farClip`: with fog, never beyond what it sees.
+    float FogReach(float farClip) const { return fog ? std::min(FogReach(), farClip) : FogReach(); }
 
     /// The scene's own, to read or change. Every scene starts with the defaults.
     static Environment& Current();

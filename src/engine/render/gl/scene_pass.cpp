@@ -13,10 +13,10 @@ namespace Engine::Gl {
 namespace {
 
 /// What a program does. A software rasteriser runs both sides of a branch, so these are decided when it is built.
-enum Feature : unsigned { kLit = 1, kShadowed = 2, kTextured = 4, kSky = 8, kStars = 16 };
+enum Feature : unsigned { kLit = 1, kShadowed = 2, kTextured = 4, kSky = 8, kStars = 16, kFogless = 32 };
 
-constexpr std::array<std::pair<Feature, const char*>, 4> kFeatureNames{
-    {{kLit, "LIT"}, {kShadowed, "SHADOWED"}, {kTextured, "TEXTURED"}, {kStars, "STARS"}}};
+constexpr std::array<std::pair<Feature, const char*>, 5> kFeatureNames{
+    {{kLit, "LIT"}, {kShadowed, "SHADOWED"}, {kTextured, "TEXTURED"}, {kStars, "STARS"}, {kFogless, "FOGLESS"}}};
 
 /// A faint lamp over the camera's shoulder gives shape and shine to the side that the sun does not reach.
 const Vec3 kToFill{-0.55f, 0.55f, -0.6f};
@@ -49,7 +49,8 @@ ItemBlock DescribeItem(const DrawItem& item) {
 
 unsigned FeaturesOf(const DrawItem& item) {
     const Material& material = *item.material;
-    return (material.unlit ? 0u : kLit) | (item.receivesShadows ? kShadowed : 0u) | (material.texture ? kTextured : 0u);
+    return (material.unlit ? 0u : kLit) | (item.receivesShadows ? kShadowed : 0u) |
+           (material.texture ? kTextured : 0u) | (item.fogless ? kFogless : 0u);
 }
 
 void ApplyState(const Material& material) {
@@ -125,8 +126,7 @@ ScenePass::PassBlock ScenePass::Describe(const View& view, const Environment& en
     const Sky& sky = environment.sky;
     // The sky is endlessly far away, so even an orthographic lens sees it in perspective.
     const float spread = std::tan(Radians(view.lens.fieldOfView) / 2);
-    const float fogReach =
-        environment.fog ? std::min(environment.FogReach(), view.lens.farClip) : environment.FogReach();
+    const float fogReach = environment.FogReach(view.lens.farClip);
     return {view.WorldToClip(),
             sunView.WorldToClip(),
             {view.position, 1 / fogReach},

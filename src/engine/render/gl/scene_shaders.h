@@ -137,12 +137,16 @@ void main() {
 #ifdef LIT
     surface.rgb = Light(surface.rgb, sight);
 #endif
-    float fog = clamp(inverseFogReach / inverseDistance * 1.12 - 0.12, 0.0, 1.0) * fromEye.w;
-    fog *= fog * (3.0 - 2.0 * fog);
     // A cover of 2 is opaque, 1 follows alpha, and 0 only adds light.
     float alpha = max(surface.a, emission.w - 1.0);
     float cover = min(emission.w, 1.0);
-    result = vec4(mix(min(surface.rgb + emission.rgb, 1.0), SkyColor(sight) * cover, fog), cover) * alpha;
+    vec3 shown = min(surface.rgb + emission.rgb, 1.0);
+#ifndef FOGLESS
+    float fog = clamp(inverseFogReach / inverseDistance * 1.12 - 0.12, 0.0, 1.0) * fromEye.w;
+    fog *= fog * (3.0 - 2.0 * fog);
+    shown = mix(shown, SkyColor(sight) * cover, fog);
+#endif
+    result = vec4(shown, cover) * alpha;
 })";
 
 inline constexpr const char* kSkyVertex = R"(
