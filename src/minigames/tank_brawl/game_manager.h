@@ -24,6 +24,8 @@ public:
     int mapCount = 0;
 
     bool Running() const { return started && !gameOver; }
+    /// The player's tank is a wreck, or gone: the match is lost, even before the wreck reports it.
+    bool PlayerDestroyed() const;
     /// Whether the ended match was won; meaningless while it runs.
     bool Won() const { return won; }
 
@@ -42,7 +44,6 @@ public:
 
 private:
     void EndMatch(bool outcome);
-    bool PlayerDestroyed() const;
     Routine GameOver();
 
     bool won = false;

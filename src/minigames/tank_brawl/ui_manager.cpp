@@ -57,8 +57,9 @@ void UIManagerIdle::StartGame() {
 }
 
 void UIManagerIdle::OnPhysicsStep() {
+    // A wrecked tank has already lost: the clock stops with it, so that the time cannot run out over its wreck.
     const GameManagerIdle* match = GameManagerIdle::Instance.Get();
-    if (!match || !match->Running() || timeRemaining <= 0) return;
+    if (!match || !match->Running() || match->PlayerDestroyed() || timeRemaining <= 0) return;
     timeRemaining -= Time::FixedStep();
     ShowSeconds();
     if (timeRemaining > 0) return;

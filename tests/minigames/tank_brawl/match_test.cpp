@@ -93,6 +93,8 @@ TEST_F(TankBrawlTest, ADestroyedPlayerHasLostWhateverFollows) {
     Begin();
     PlayerTank().takeDamage(6);
     RunOutOfTime();
+    EXPECT_FALSE(Shown("timeUpText")) << "the wreck came first, and the clock stopped with it";
+    EXPECT_TRUE(Shown("timerText"));
     driver->Wait(1.2f);
     EXPECT_FALSE(FindObject("Player")) << "the wreck is gone";
     // Kills after it would level the tank up, and its wreck's place may be rammed: nothing touches it any more.
