@@ -110,11 +110,44 @@ TEST_F(ClimberTest, AWinnerArrivesOnceAndRisesToTheWinPanel) {
     EXPECT_TRUE(Near(Player().Self().Position(), {30, 1.8f, 0}));
 }
 
+TEST_F(ClimberTest, AStrokeStillBeingDrawnAtTheFinishShapesTheWheels) {
+    auto& play = OpenTrack();
+    DrawCircle(play, kLargeWheel);
+    play.Wait(1);
+    const Vec2 center = PadCenter();
+    play.Press(center);
+    play.Move(center + Vec2(0, 200), 0.2f);
+    const std::size_t drawn = FindObject("Drawing")->Require<MeshRenderer>().mesh->Geometry().vertices.size();
+    Player().OnTriggerEnter(FindObject("finishLineTr")->Require<Collider>());
+    play.Frame();
+    play.Release();
+    EXPECT_FALSE(FindObject("Drawing"));
+    for (const Wheel* wheel : Wheels()) {
+        EXPECT_EQ(wheel->Self().Require<MeshRenderer>().mesh->Geometry().vertices.size(), drawn);
+    }
+}
+
+TEST_F(ClimberTest, TheVehicleParksOnTheLineWithItsDrawnWheelsAndItsLean) {
+    auto& play = OpenTrack();
+    DrawCircle(play, kLargeWheel);
+    play.Wait(2);
+    std::vector<Vec3> drawn;
+    for (const Wheel* wheel : Wheels()) drawn.push_back(wheel->Self().LocalScale());
+    Object& vehicle = Player().Self();
+    vehicle.SetRotation(AngleAxis(12, kForward) * vehicle.Rotation());
+    const Quat arrival = vehicle.Rotation();
+    Player().OnTriggerEnter(FindObject("finishLineTr")->Require<Collider>());
+    play.Wait(1);
+    EXPECT_TRUE(Near(vehicle.LocalPosition(), {0, 0.8f, 0}));
+    EXPECT_LT(AngleBetween(vehicle.Rotation(), arrival), 0.5f) << "it is only carried to its place";
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_TRUE(Near(Wheels()[i]->Self().LocalScale(), drawn[i])) << i;
+}
+
 TEST_F(ClimberTest, APlayerWhoComesSecondRacesOnAndLosesAtTheLine) {
     auto& play = OpenTrack();
     DrawCircle(play, kSmallWheel);
     play.Until([] { return Rival().IsReachedFinishLine(); }, 120, "the rival's arrival");
-    play.Wait(3);
+    play.Wait(1);
     EXPECT_TRUE(FindObject("confettiEffect_1"));
     EXPECT_FALSE(FindObject("winPanel") || FindObject("loosePanel"));
 

@@ -36,16 +36,13 @@ void PlayerMeshGenerator::OnFirstFrame() {
 
 void PlayerMeshGenerator::OnFrame() {
     if (GameManager::Instance().IsStoreOpen) return;
+    // After the finish the area is gone; a stroke still being drawn is the last wheel.
     const bool racing = !Self().Require<PlayerController>().IsReachedFinishLine();
     drawArea->Self().SetActive(racing);
-    if (!racing) {
-        TakeStroke();
-        return;
-    }
+    if (!racing) return StopDrawMeshCallBack();
 
     const bool inside = IsCursorInDrawArea();
     if (Input::PointerPressed() && inside) BeginStroke();
-    if (stroke && inside) ExtendStroke();
     if (!Input::PointerHeld() || !inside) StopDrawMeshCallBack();
 }
 
@@ -60,39 +57,52 @@ Vec3 PlayerMeshGenerator::GetMousePos(float z) const {
 }
 
 void PlayerMeshGenerator::BeginStroke() {
-    TakeStroke();
+    if (EndStroke()) _drawing->Self().Destroy();
     Self().Require<AudioSource>().Play();
+    _isDrawingStarted = true;
     handTutorial->Hide();
     tutorialText->Hide();
-    stroke.emplace(GetMousePos(kStrokeDepth), lineThickness);
+    strokeRoutine = Start(DrawStroke());
+}
+
+Routine PlayerMeshGenerator::DrawStroke() {
     _drawing = Spawn("climber/parts/drawing").Require<MeshRenderer>();
-    _drawing->mesh = std::make_shared<Mesh>(stroke->Geometry());
-}
-
-void PlayerMeshGenerator::ExtendStroke() {
-    if (stroke->Extend(GetMousePos(kStrokeDepth))) _drawing->mesh->Set(stroke->Geometry());
-}
-
-std::optional<StrokeMesh> PlayerMeshGenerator::TakeStroke() {
-    if (stroke) {
-        Self().Require<AudioSource>().Stop();
-        _drawing->Self().Destroy();
+    stroke = StrokeMesh(GetMousePos(kStrokeDepth), lineThickness);
+    _drawing->mesh = std::make_shared<Mesh>(stroke.Geometry());
+    while (IsCursorInDrawArea()) {
+        // Measured, then a frame passes, then tested: a ring takes at least two frames.
+        float moved = 0;
+        do {
+            moved = glm::distance(GetMousePos(kStrokeDepth), stroke.Last());
+            co_await NextFrame();
+        } while (moved < StrokeMesh::kResolution);
+        if (stroke.Extend(GetMousePos(kStrokeDepth))) _drawing->mesh->Set(stroke.Geometry());
+        co_await NextFrame();
     }
-    return std::exchange(stroke, {});
+}
+
+bool PlayerMeshGenerator::EndStroke() {
+    Self().Require<AudioSource>().Stop();
+    if (!std::exchange(_isDrawingStarted, false)) return false;
+    strokeRoutine.Stop();
+    return true;
 }
 
 void PlayerMeshGenerator::StopDrawMeshCallBack() {
-    std::optional<StrokeMesh> finished = TakeStroke();
-    if (!finished) return;
-    if (!finished->HasRings()) {
+    if (!EndStroke()) return;
+    const MeshPtr drawn = _drawing->mesh;
+    _drawing->Self().Destroy();
+    if (!stroke.HasRings()) {
         // A touch that never moved is no wheel. Someone who has yet to draw one still needs the hint.
         handTutorial->SetActive(!isFirstWheelDrawn);
         tutorialText->SetActive(!isFirstWheelDrawn);
         return;
     }
     if (!std::exchange(isFirstWheelDrawn, true)) GameManager::Instance().StartGame();
-    finished->Rebase();
-    DrawMeshHelper::SetWheelMesh(wheels, finished->Geometry());
+    stroke.Rebase();
+    drawn->Set(stroke.Geometry());
+    _drawingMesh = drawn;
+    DrawMeshHelper::SetWheelMesh(wheels, _drawingMesh->Geometry());
     SoundManager::Instance().PlaySfx(wheelSound);
 }
 

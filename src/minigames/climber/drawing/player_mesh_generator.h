@@ -14,17 +14,19 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    bool IsDrawingStarted() const { return stroke.has_value(); }
+    bool IsDrawingStarted() const { return _isDrawingStarted; }
     bool IsCursorInDrawArea() const;
     /// The cursor as a point `z` in front of the drawing camera.
     Vec3 GetMousePos(float z) const;
 
 private:
     void BeginStroke();
-    void ExtendStroke();
+    /// Lays a ring wherever the finger has gone far enough, until it leaves the area.
+    Routine DrawStroke();
+    /// Hands the stroke in progress, if any, to the wheels.
     void StopDrawMeshCallBack();
-    /// Takes the stroke in progress off the screen and hands it over.
-    std::optional<StrokeMesh> TakeStroke();
+    /// Stops the stroke in progress, if there is one, and answers whether there was.
+    bool EndStroke();
 
     std::vector<Ref<Wheel>> wheels;
     Ref<Camera> _mainCamera;
@@ -36,8 +38,11 @@ private:
     AudioClipPtr wheelSound;
     StrokeMesh firstWheel;  ///< What the vehicle stands on until the player draws.
 
-    std::optional<StrokeMesh> stroke;
+    StrokeMesh stroke;
     Ref<MeshRenderer> _drawing;
+    MeshPtr _drawingMesh;  ///< The last finished stroke.
+    bool _isDrawingStarted = false;
+    Task strokeRoutine;
     bool isFirstWheelDrawn = false;
 };
 

@@ -17,6 +17,8 @@ public:
     /// Adds a ring at `point`, unless that is too near the last one. Answers whether it did.
     bool Extend(Vec3 point);
     bool HasRings() const;
+    /// Where the last ring, or the start, lies.
+    Vec3 Last() const { return last; }
     const MeshData& Geometry() const { return mesh; }
 
     /// Moves the mesh so that its first vertex is the origin.

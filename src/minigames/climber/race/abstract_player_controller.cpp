@@ -2,7 +2,6 @@
 
 #include "engine/physics/hinge_joint.h"
 #include "minigames/climber/game_manager.h"
-#include "minigames/climber/race/wheel.h"
 
 namespace project::climber {
 namespace {
@@ -59,16 +58,12 @@ void AbstractPlayerController::FinishLineCallBack(FinishLine& finishLine) {
 }
 
 void AbstractPlayerController::StopMovement(FinishLine& finishLine) {
-    // From here on the vehicle only rides on the finish line.
+    // From here on the vehicle only rides on the finish line, as it came: its lean, and the wheels it was drawn.
     for (Body* body : Self().AllInChildren<Body>()) body->SetKinematic(true);
     Self().Require<Collider>().SetEnabled(false);
-    for (HingeJoint* joint : Self().AllInChildren<HingeJoint>()) {
-        joint->useMotor = false;
-        joint->Self().Child(0).Require<Wheel>().FitTo(kParkedHeight + joint->Self().LocalPosition().y);
-    }
+    for (HingeJoint* joint : Self().AllInChildren<HingeJoint>()) joint->useMotor = false;
     Self().SetParent(&finishLine.Self());
     Tweens::MoveLocal(Self(), {0, kParkedHeight, 0}, kParkingSeconds);
-    Tweens::RotateLocal(Self(), ToEuler(LookRotation(kRight)), kParkingSeconds);
 }
 
 }  // namespace project::climber

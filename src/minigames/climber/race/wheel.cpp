@@ -40,7 +40,6 @@ void Wheel::SetShape(const MeshPtr& shape) {
     }
     Self().Require<MeshRenderer>().mesh = shape;
     spokes->mesh = std::make_shared<Mesh>(SpokesOf(shape->Geometry()));
-    wantedGrowth = 1;
     float room = reach;
     for (const Vec3 way : {-kUp, kUp, kRight, -kRight, kRight - kUp, -kRight - kUp})
         room = std::min(room, Clearance(way));
@@ -54,11 +53,11 @@ float Wheel::Clearance(Vec3 direction) const {
 }
 
 void Wheel::OnPhysicsStep() {
-    if (growth == wantedGrowth) return;
-    const float next = MoveTowards(growth, wantedGrowth, kGrowthSpeed * Time::Delta() / reach);
+    if (growth == 1) return;
+    const float next = MoveTowards(growth, 1.0f, kGrowthSpeed * Time::Delta() / reach);
     // Under a roof it waits: wedged in, it would be squeezed out like a pip.
     const float room = (Clearance(kUp) + Clearance(-kUp)) * kShareOfHeadroom;
-    if (next < growth || next * reach < room) SetGrowth(next);
+    if (next * reach < room) SetGrowth(next);
 }
 
 void Wheel::SetGrowth(float share) {

@@ -17,8 +17,6 @@ public:
     void SetShape(const MeshPtr& shape);
     /// From the axle to its farthest point, when fully grown.
     float Reach() const { return reach; }
-    /// Grows or shrinks to this reach, whatever was drawn.
-    void FitTo(float newReach) { wantedGrowth = newReach / reach; }
 
 private:
     /// From the axle to the track.
@@ -29,7 +27,6 @@ private:
     Vec3 fullScale{1};
     float reach = 1;
     float growth = 1;  ///< Its size now, as a share of the drawn one.
-    float wantedGrowth = 1;
 };
 
 }  // namespace project::climber
