@@ -36,6 +36,7 @@ bool PanelStore::IsMyProduct(int productId) {
 void PanelStore::Bind(Binder& settings) {
     settings.Required("storeItemSO_List", storeItemSO_List);
     settings.Link("contentTr", contentTr);
+    settings.Required("storeItem", storeItem);
     settings.Link("crossButton", crossButton);
     settings.Link("homeButton", homeButton);
     settings.Link("resCountText", resCountText);
@@ -46,7 +47,9 @@ void PanelStore::OnFirstFrame() {
     if (std::ranges::count(storeItemSO_List, SelectedId(), &StoreItemSO::productId) == 0)
         SetSelectedId(DefaultProductId);
     for (const StoreItemSO& item : storeItemSO_List) {
-        Spawn("climber/ui/store_item", contentTr).Require<StoreItem>().Init(item, *this);
+        StoreItem& cell = Spawn(storeItem, contentTr).Require<StoreItem>();
+        storeItemList.emplace_back(cell);
+        cell.Init(item, *this);
     }
     crossButton->onClick.Subscribe(this, &PanelStore::CrossCallBack);
     homeButton->onClick.Subscribe(this, [] { UIController::Instance->HomeCallBack(false); });

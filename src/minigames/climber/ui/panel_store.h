@@ -21,12 +21,14 @@ public:
     void OnFirstFrame() override;
 
     Ref<StoreItem> SelectedStoreItem;
+    std::vector<Ref<StoreItem>> storeItemList;
 
 private:
     void CrossCallBack();
 
     std::vector<StoreItemSO> storeItemSO_List;
     Ref<Object> contentTr;
+    std::string storeItem;  ///< The cell's template.
     Ref<Button> crossButton;
     Ref<Button> homeButton;
     Ref<Text> resCountText;

@@ -21,9 +21,13 @@ void PutOnWheels(Object& body) {
 
 void Read(const Data& data, StoreItemSO& item) {
     data.AllowOnly({"productId", "product", "productName", "buyPrice", "buyType"});
-    item = {data.Get<int>("productId"), data.Get<std::string>("product"), data.Get<std::string>("productName"),
+    item = {data.Get<int>("productId"),
+            data.Get<std::string>("product"),
+            data.Get<std::string>("productName"),
             data.Get("buyPrice", 0),
+            nullptr,
             data["buyType"].Choice<ProductBuyType>({{"Ad", ProductBuyType::Ad}, {"Coin", ProductBuyType::Coin}})};
+    item.productIcon = ModelIcon({.model = item.product, .yaw = kIconYaw, .prepare = PutOnWheels});
 }
 
 void StoreItem::Bind(Binder& settings) {
@@ -39,7 +43,7 @@ void StoreItem::Init(const StoreItemSO& data, PanelStore& store) {
     item = data;
     panel = store;
     Self().name = item.productName;
-    productIcon->sprite = ModelIcon({.model = item.product, .yaw = kIconYaw, .prepare = PutOnWheels});
+    productIcon->sprite = item.productIcon;
     itemButton->onClick.Subscribe(this, &StoreItem::ItemButtonCallBack);
     buyButton->onClick.Subscribe(this, &StoreItem::BuyCallBack);
     CheckItem();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 
 namespace project::climber {
@@ -16,6 +17,7 @@ struct StoreItemSO {
     std::string product;  ///< The body's template.
     std::string productName;
     int buyPrice = 0;
+    TexturePtr productIcon;  ///< The body's picture, on wheels.
     ProductBuyType buyType = ProductBuyType::Ad;
 };
 
