@@ -18,6 +18,7 @@ constexpr float kHealthBarSeconds = 1;
 constexpr float kWreckSeconds = 1;
 constexpr float kStopSeconds = 2;
 constexpr float kBumpedSeconds = 3;
+constexpr float kShootDelay = 1.5f;  ///< Seconds between a bot's shots.
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void BotControllerIdleShooter::Bind(Binder& settings) {
     settings.Link("healthbar", healthbar);
     settings.Link("playerHolder", playerHolder);
     settings.Link("botDeadfx", botDeadfx);
-    damageMat = ReadFlash(settings);
+    BindTank(settings);
 }
 
 void BotControllerIdleShooter::OnFirstFrame() {
@@ -48,6 +49,8 @@ void BotControllerIdleShooter::OnFirstFrame() {
     PickWaypoint();
     stopDistance = 0.5f;
     model = PutModel(*playerHolder, Random::Pick(match.animalList), paint);
+    botSkin = model->tankMeshMat;
+    defMat = botSkin->material;
     healthBarObj->Hide();
 }
 
@@ -103,9 +106,7 @@ void BotControllerIdleShooter::Push(Tank& other, const Collider& hit) {
     if (other.dead) return;
     if (!other.IsPlayer()) return Knock(*this, hit, Pusher::BotOnTank);
     Knock(*this, hit, Pusher::BotOnPlayer);
-    if (const int damage = BotRamDamage(CurrentLevel, other.CurrentLevel)) {
-        static_cast<playerControllerIdleShooter&>(other).takeDamage(damage);
-    }
+    if (const int damage = BotRamDamage(CurrentLevel, other.CurrentLevel)) other.TakeHit(damage);
 }
 
 void BotControllerIdleShooter::damage(int amount) {
@@ -116,8 +117,22 @@ void BotControllerIdleShooter::damage(int amount) {
     healthBarObj->Show();
     SetBarFill(*healthbar, static_cast<float>(health) / static_cast<float>(maxhealth));
     healthBarTimer = kHealthBarSeconds;
-    model->Flash(damageMat, kFlashSeconds);
+    model->SetSkin(damageMat);
+    resetMat.Stop();
+    resetMat = After(kFlashSeconds, &BotControllerIdleShooter::ResetbotMat);
     if (health <= 0) Die();
+}
+
+void BotControllerIdleShooter::ResetbotMat() {
+    model->SetSkin(defMat);
+}
+
+void BotControllerIdleShooter::AutoFire(float seconds) {
+    if (dead || !playerObj || (shootDelay -= seconds) > 0) return;
+    const auto* player = playerObj->Get<Tank>();
+    if (!player || player->dead || glm::distance(player->Self().Position(), Self().Position()) > fireRange) return;
+    Fire(*player);
+    shootDelay = kShootDelay;
 }
 
 void BotControllerIdleShooter::Die() {
@@ -133,7 +148,11 @@ void BotControllerIdleShooter::Die() {
     model->visual->Hide();
     SoundManagerShooter::Play(&SoundManagerShooter::botDieSFX);
     botDeadfx->Show();
-    Self().Destroy(kWreckSeconds);
+    After(kWreckSeconds, &BotControllerIdleShooter::destroyBot);
+}
+
+void BotControllerIdleShooter::destroyBot() {
+    Self().Destroy();
 }
 
 void BotControllerIdleShooter::PickWaypoint() {

@@ -21,10 +21,16 @@ public:
     Ref<Object> playerObj;
     std::string paint;  ///< The bots' one colour on any model, so that none looks like the player's.
 
+    Ref<MeshRenderer> botSkin;
+
     bool IsPlayer() const override { return false; }
     void Push(Tank& other, const Collider& hit) override;
+    void TakeHit(int amount) override { damage(amount); }
 
     void damage(int amount);
+    /// Fires at the player's tank when it comes near, at most once every few seconds. The brawl's tanks only ram, so
+    /// nothing calls it.
+    void AutoFire(float seconds);
 
     void Bind(Binder& settings) override;
     void OnCreate() override { playerRigidbody = Rigidbody(); }
@@ -36,11 +42,13 @@ public:
 private:
     void PickWaypoint();
     void Die();
+    void ResetbotMat();
+    void destroyBot();
 
     Ref<Object> levelBarObj, healthBarObj, healthbar, playerHolder, botDeadfx;
     Ref<WorldText> levelText;
-    MaterialPtr damageMat;
     Ref<tankController> model;
+    Task resetMat;
 };
 
 }  // namespace IdleShooter

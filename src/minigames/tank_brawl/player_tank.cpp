@@ -50,12 +50,14 @@ void playerControllerIdleShooter::Bind(Binder& settings) {
     settings.Link("PowerUpParticle", PowerUpParticle);
     settings.Link("range", range);
     settings.Required("powerUpPop", powerUpPop);
-    damageMat = ReadFlash(settings);
+    BindTank(settings);
 }
 
 void playerControllerIdleShooter::OnFirstFrame() {
     const GameManagerIdle& match = *GameManagerIdle::Instance;
     model = PutModel(*playerHolder, match.animalList.front());
+    playerSkin = model->tankMeshMat;
+    defMat = playerSkin->material;
     health = maxhealth;
     levelText->SetText("lv-" + std::to_string(CurrentLevel));
     healthBarUpdate();
@@ -105,9 +107,7 @@ void playerControllerIdleShooter::OnPhysicsStep() {
 void playerControllerIdleShooter::Push(Tank& other, const Collider& hit) {
     if (other.IsPlayer() || other.dead) return;
     Knock(*this, hit, Pusher::PlayerOnBot);
-    if (const int damage = PlayerRamDamage(CurrentLevel, other.CurrentLevel)) {
-        static_cast<BotControllerIdleShooter&>(other).damage(damage);
-    }
+    if (const int damage = PlayerRamDamage(CurrentLevel, other.CurrentLevel)) other.TakeHit(damage);
 }
 
 void playerControllerIdleShooter::takeDamage(int amount) {
@@ -120,8 +120,14 @@ void playerControllerIdleShooter::takeDamage(int amount) {
     if (SoundManagerShooter::Instance) SoundManagerShooter::Instance->randomPlayerDamage();
     health -= amount;
     healthBarUpdate();
-    model->Flash(damageMat, kFlashSeconds);
+    model->SetSkin(damageMat);
+    resetMat.Stop();
+    resetMat = After(kFlashSeconds, &playerControllerIdleShooter::ResetPlayerMat);
     if (health <= 0) Die();
+}
+
+void playerControllerIdleShooter::ResetPlayerMat() {
+    model->SetSkin(defMat);
 }
 
 void playerControllerIdleShooter::Die() {
@@ -138,10 +144,12 @@ void playerControllerIdleShooter::Die() {
         if (collider->IsTrigger()) collider->SetEnabled(false);
     }
     PlayerDeadfx->Show();
-    After(kWreckSeconds, [this] {
-        if (GameManagerIdle::Instance) GameManagerIdle::Instance->loose();
-        Self().Destroy();
-    });
+    After(kWreckSeconds, &playerControllerIdleShooter::destroyPlayer);
+}
+
+void playerControllerIdleShooter::destroyPlayer() {
+    if (GameManagerIdle::Instance) GameManagerIdle::Instance->loose();
+    Self().Destroy();
 }
 
 void playerControllerIdleShooter::levelUp() {
@@ -170,6 +178,23 @@ void playerControllerIdleShooter::powerUpPoper(const std::string& text) const {
 void playerControllerIdleShooter::AddShield(int points) {
     Shield += points;
     ShieldObj->Show();
+}
+
+void playerControllerIdleShooter::AutoFire(float seconds) {
+    if (dead || (shootDelay -= seconds) > 0) return;
+    const Vec3 here = Self().Position();
+    const BotControllerIdleShooter* target = nullptr;
+    float nearest = fireRange;
+    for (const BotControllerIdleShooter* bot : FindComponents<BotControllerIdleShooter>()) {
+        const float distance = glm::distance(bot->Self().Position(), here);
+        if (!bot->dead && distance <= nearest) {
+            target = bot;
+            nearest = distance;
+        }
+    }
+    if (!target) return;
+    Fire(*target);
+    shootDelay = shootDelayMax;
 }
 
 void playerControllerIdleShooter::GrowRange(float radius, float particleRadius) {

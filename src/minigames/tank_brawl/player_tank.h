@@ -24,8 +24,11 @@ public:
     int Shield = 0;
     float shootDelayMax = 0.5f;  ///< Seconds between shots; only a power-up changes it.
 
+    Ref<MeshRenderer> playerSkin;
+
     bool IsPlayer() const override { return true; }
     void Push(Tank& other, const Collider& hit) override;
+    void TakeHit(int amount) override { takeDamage(amount); }
 
     void takeDamage(int amount);
     void levelUp();
@@ -36,6 +39,9 @@ public:
     void AddShield(int points);
     void GrowRange(float radius, float particleRadius);
     void PlayPowerUpParticle() const { PowerUpParticle->Play(); }
+    /// Fires at the nearest bot within its gun's reach, at most once every `shootDelayMax`. The brawl's tanks
+    /// only ram, so nothing calls it.
+    void AutoFire(float seconds);
 
     void Bind(Binder& settings) override;
     void OnCreate() override { rb = Rigidbody(); }
@@ -45,14 +51,16 @@ public:
 
 private:
     void Die();
+    void ResetPlayerMat();
+    void destroyPlayer();
 
     Ref<Object> levelBarObj, healthBarObj, healthbar, ShieldObj, playerHolder, PlayerDeadfx;
     Ref<ParticleSystem> tankSMoke, rangeParticle, PowerUpParticle;
     Ref<WorldText> levelText;
     Ref<Collider> range;
     std::string powerUpPop;
-    MaterialPtr damageMat;
     Ref<tankController> model;
+    Task resetMat;
     bool firstPress = true;
 };
 

@@ -3,6 +3,7 @@
 #include "minigames/tank_brawl/bot_tank.h"
 #include "minigames/tank_brawl/camera_controller.h"
 #include "minigames/tank_brawl/game_manager.h"
+#include "minigames/tank_brawl/missiles.h"
 #include "minigames/tank_brawl/player_tank.h"
 #include "minigames/tank_brawl/power_ups.h"
 #include "minigames/tank_brawl/sound_manager_shooter.h"
@@ -11,9 +12,11 @@
 namespace IdleShooter {
 
 void RegisterComponents() {
+    RegisterComponent<BotBullet>("IdleShooter.BotBullet");
     RegisterComponent<BotControllerIdleShooter>("IdleShooter.BotControllerIdleShooter");
     RegisterComponent<CameraControllerIdle>("IdleShooter.CameraControllerIdle");
     RegisterComponent<GameManagerIdle>("IdleShooter.GameManagerIdle");
+    RegisterComponent<PlayerBullet>("IdleShooter.PlayerBullet");
     RegisterComponent<playerControllerIdleShooter>("IdleShooter.playerControllerIdleShooter");
     RegisterComponent<PowerUpManager>("IdleShooter.PowerUpManager");
     RegisterComponent<PowerUpSpawner>("IdleShooter.PowerUpSpawner");

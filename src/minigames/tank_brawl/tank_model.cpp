@@ -1,8 +1,16 @@
 #include "minigames/tank_brawl/tank_model.h"
 
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "minigames/tank_brawl/sound_manager_shooter.h"
 
 namespace IdleShooter {
+namespace {
+
+constexpr float kMuzzleHeight = 1.45f;
+constexpr float kMuzzleReach = 2;  ///< Ahead of the tank's middle, past its hull and its bumper's front.
+
+}  // namespace
 
 void tankController::Bind(Binder& settings) {
     settings.Link("tankMeshMat", tankMeshMat);
@@ -13,8 +21,6 @@ void tankController::Bind(Binder& settings) {
 
 void tankController::OnFirstFrame() {
     lookObj = FindObject("Player");
-    for (MeshRenderer* renderer : Self().AllInChildren<MeshRenderer>())
-        skins.emplace_back(*renderer, renderer->material);
 }
 
 void tankController::OnFrame() {
@@ -22,35 +28,34 @@ void tankController::OnFrame() {
     if (lookObj && !lookObj->IsBeingDestroyed()) weponTank->SetRotation(lookObj->Rotation());
 }
 
-void tankController::Flash(const MaterialPtr& flash, float seconds) {
-    if (!flash) return;
-    for (auto& [renderer, own] : skins) {
-        if (renderer) renderer->material = flash;
-    }
-    CancelDelayedCalls();
-    After(seconds, [this] {
-        for (auto& [renderer, own] : skins) {
-            if (renderer) renderer->material = own;
-        }
-    });
+void tankController::SetSkin(const MaterialPtr& material) const {
+    tankMeshMat->material = material;
+    weponTank->Require<MeshRenderer>().material = material;
 }
 
 Ref<tankController> Tank::PutModel(Object& holder, const std::string& model, const std::string& paint) {
     if (Object* placeholder = holder.Find("placeholder")) placeholder->Destroy();
-    Object& instance =
-        paint.empty()
-            ? Spawn(model, &holder)
-            : Spawn(Data::Parse(fmt::format(R"({{"template": "{}", "with": {{"paint": "{}"}}}})", model, paint)),
-                    &holder);
+    Object& instance = paint.empty()
+                           ? Spawn(model, &holder)
+                           : Spawn(Data(Json{{"template", model}, {"with", {{"paint", paint}}}}, model), &holder);
     instance.SetLocalPosition(kZero);
     instance.SetLocalRotation(kNoRotation);
     instance.SetLocalScale(1);
     return instance.Require<tankController>();
 }
 
-MaterialPtr Tank::ReadFlash(Binder& settings) {
-    const Data flash = settings.Take("damageMat");
-    return flash ? ReadMaterial(flash) : nullptr;
+void Tank::BindTank(Binder& settings) {
+    damageMat = ReadMaterial(settings.Take("damageMat"));
+    settings.Required("bullet", bullet);
+}
+
+void Tank::Fire(const Tank& target) const {
+    Vec3 way = target.Self().Position() - Self().Position();
+    way.y = 0;
+    if (way == kZero) return;
+    way = Normalized(way);
+    SpawnAt(bullet, Self().Position() + Vec3(0, kMuzzleHeight, 0) + way * kMuzzleReach, LookRotation(way));
+    if (SoundManagerShooter::Instance) SoundManagerShooter::Instance->randomShoot();
 }
 
 void TankBumper::OnTriggerEnter(Collider& other) {

@@ -9,17 +9,18 @@
 
 namespace IdleShooter {
 
-/// A tank model: a hull that flashes when hit, tread marks, and a turret that follows the player's heading.
+/// A tank model: a hull and a turret that wear one material, tread marks, and a turret that follows the player's
+/// heading.
 class tankController : public Component {
 public:
-    Ref<MeshRenderer> tankMeshMat;
+    Ref<MeshRenderer> tankMeshMat;  ///< The hull: its material is the model's skin.
     Ref<Trail> trail;
     Ref<Object> visual;
     Ref<Object> weponTank;
     Ref<Object> lookObj;
 
-    /// Shows `flash` on every part of the model for a moment.
-    void Flash(const MaterialPtr& flash, float seconds);
+    /// Dresses the hull and the turret in `material`.
+    void SetSkin(const MaterialPtr& material) const;
     void SetTrail(bool on) const {
         if (trail) trail->emitting = on;
     }
@@ -27,28 +28,37 @@ public:
     void Bind(Binder& settings) override;
     void OnFirstFrame() override;
     void OnFrame() override;
-
-private:
-    std::vector<std::pair<Ref<MeshRenderer>, MaterialPtr>> skins;
 };
 
-/// What the player's tank and the bots share: a level that is also the mass, health, and a death that comes once.
+/// What the player's tank and the bots share: a level that is also the mass, health, a skin that flashes when hit,
+/// a gun, and a death that comes once.
 class Tank : public Component {
 public:
     int CurrentLevel = 1;
     int maxhealth = 3;
     int health = 3;
     bool dead = false;
+    MaterialPtr defMat;     ///< The skin's own material.
+    MaterialPtr damageMat;  ///< Shown for a moment when it is hit.
 
     virtual bool IsPlayer() const = 0;
     /// The pusher's side of a bump. `hit` is the box that the pusher's bumper touched.
     virtual void Push(Tank& other, const Collider& hit) = 0;
+    /// What a ram or a shell of the other side costs it.
+    virtual void TakeHit(int amount) = 0;
     Body& Rigidbody() const { return Self().Require<Body>(); }
 
 protected:
     /// Swaps the placeholder under `holder` for a model of this template, in `paint` if one is given.
     static Ref<tankController> PutModel(Object& holder, const std::string& model, const std::string& paint = "");
-    static MaterialPtr ReadFlash(Binder& settings);
+    /// Reads what both sides set alike: the flash and the shell.
+    void BindTank(Binder& settings);
+    /// Sends a shell of its side at `target` from just ahead of its turret.
+    void Fire(const Tank& target) const;
+
+    std::string bullet;    ///< The template of its shells.
+    float fireRange = 9;   ///< How far its gun reaches.
+    float shootDelay = 0;  ///< Seconds until its gun may fire again.
 };
 
 /// The ram zone just around a tank's hull. It tells its tank of every other tank's hull that it meets.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "minigames/tank_brawl/brawl_fixture.h"
+#include "minigames/tank_brawl/missiles.h"
 
 namespace {
 
@@ -122,4 +123,34 @@ TEST_F(TankBrawlTest, ABotThatLandsOnThePlayersTankIsRammedOffIt) {
     EXPECT_LT(rookie.health, rookie.maxhealth) << "a tank resting on another is inside its ram zone";
     const Vec3 apart = rookie.Self().Position() - player.Self().Position();
     EXPECT_TRUE(rookie.dead || glm::length(Vec3(apart.x, 0, apart.z)) > 2) << "it is no longer on top";
+}
+
+TEST_F(TankBrawlTest, AShellHurtsOnlyTheSideItWasFiredAtAndAGunWaitsBetweenShots) {
+    Enter();
+    for (const IdleShooter::PowerUpManager* pickup : FindComponents<IdleShooter::PowerUpManager>())
+        pickup->Self().Destroy();
+    Player& player = PlayerTank();
+    Bot& rookie = BotNamed("Rookie");
+    Bot& rascal = BotNamed("Rascal");
+    const Vec3 clear{0, -0.8f, -10};
+    for (const IdleShooter::Tank* tank : std::initializer_list<const IdleShooter::Tank*>{&player, &rookie, &rascal})
+        tank->Rigidbody().Stop();
+    player.Self().SetPosition(clear);
+    rascal.Self().SetPosition(clear + Vec3(3.5f, 0, 0));  // In the way of the bot's shell, beside the player's.
+    rookie.Self().SetPosition(clear + Vec3(7, 0, 0));
+    driver->Frame();
+
+    player.AutoFire(0.02f);
+    player.AutoFire(0.02f);
+    EXPECT_EQ(FindComponents<IdleShooter::PlayerBullet>().size(), 1u) << "the second waits out the delay";
+    driver->Wait(0.5f);
+    EXPECT_EQ(rascal.maxhealth - rascal.health, 1) << "the nearest bot";
+    EXPECT_EQ(rookie.health, rookie.maxhealth);
+    EXPECT_TRUE(FindComponents<IdleShooter::PlayerBullet>().empty());
+
+    rookie.AutoFire(0.02f);
+    driver->Wait(0.6f);
+    EXPECT_EQ(player.maxhealth - player.health, 1) << "a bot's shell passes the other bots";
+    EXPECT_EQ(rascal.maxhealth - rascal.health, 1);
+    EXPECT_EQ(rookie.health, rookie.maxhealth);
 }
