@@ -28,7 +28,9 @@ TEST_F(TankBrawlTest, ARamHurtsOnlyTheLowerLevelAndAShieldTakesTheHit) {
         EXPECT_EQ(player.maxhealth - player.health, c.playerLoses);
         EXPECT_EQ(player.Shield, c.shieldLeft);
         EXPECT_GT(glm::distance(bot.Self().Position(), before), 0.2f) << "the bot is knocked away";
+        EXPECT_EQ(player.playerSkin->material == player.damageMat, c.playerLoses > 0) << "a hurt tank flashes";
         driver->Wait(1);
+        EXPECT_EQ(player.playerSkin->material, player.defMat);
     }
 }
 
