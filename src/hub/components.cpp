@@ -13,6 +13,7 @@
 #include "hub/market/market_offers.h"
 #include "hub/market/panel_market.h"
 #include "hub/market/render_texture_container.h"
+#include "hub/market/save_failed_notice.h"
 #include "hub/mini_game_panel/panel_mini_games.h"
 #include "hub/offers/level_end_offer.h"
 #include "hub/offers/panel_bonus_level.h"
@@ -61,6 +62,7 @@ void RegisterHubComponents() {
     RegisterComponent<PanelCoinShortage>("PanelCoinShortage");
     RegisterComponent<PanelMarket>("PanelMarket");
     RegisterComponent<RenderTextureContainer>("RenderTextureContainer");
+    RegisterComponent<SaveFailedNotice>("SaveFailedNotice");
 
     RegisterComponent<ItemCollection::Scripts::CollectionItem>("CollectionItem");
     RegisterComponent<ItemCollection::Scripts::ItemCollectionAudioManager>("ItemCollectionAudioManager");

@@ -29,7 +29,6 @@ void UIManager::AddCoin(int value) {
 
 void UIManager::Bind(Binder& binder) {
     Singleton::Bind(binder);
-    binder.Required("keyIconPrefab", keyIconPrefab);
     binder.Required("bonusLevelPrefab", bonusLevelPrefab);
 
     binder.Link("LevelText", LevelText);
@@ -141,7 +140,7 @@ void UIManager::LoadBonusLevel() {
 }
 
 void UIManager::UpdateKeyCollection() {
-    Object& icon = Spawn(keyIconPrefab, &Self());
+    Object& icon = PgBoardLoader::Instance().GetKeyIcon(Self());
     Tweens::Scale(icon, keyFlyToPos->Require<Rect>().Size().x / icon.Require<Rect>().Size().x, 1);
     Tweens::Move(icon, keyFlyToPos->Position(), 1).OnComplete(this, [] { PGBoard::addUnlockedKeysAmount(1); });
 }

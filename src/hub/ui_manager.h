@@ -108,5 +108,5 @@ private:
     Ref<Button> EventStartAd, EventNextAd, EventRewardAdBtn, NextInitButton, btnEventClose, btnPrize, ClaimRewardEvent;
     Ref<Object> EventRewardPanel;
     Ref<Text> NormalCoin, Multiplied, EventMultiplied;
-    std::string keyIconPrefab, bonusLevelPrefab;
+    std::string bonusLevelPrefab;
 };

@@ -2,6 +2,7 @@
 
 #include "ads/mobile_ads_manager.h"
 #include "hub/market/market_data_manager.h"
+#include "hub/market/save_failed_notice.h"
 #include "hub/ui_manager.h"
 #include "race/gm.h"
 #include "race/level_progress.h"
@@ -51,7 +52,8 @@ void UIManager::HomeBtn_Callback() {
 
 void UIManager::ClaimIt() {
     MarketDataManager& market = MarketDataManager::Instance();
-    market.SaveSelectedId(market.GetHatItemToUnlock(), MarketItemType::Hat);
+    // The prize stays to be claimed while it cannot be recorded.
+    if (!SaveFailedNotice::Told(market.SaveSelectedId(market.GetHatItemToUnlock(), MarketItemType::Hat))) return;
     PayIfUntaken();
     EndTournament();
     Preferences::SetInt(kRankKey, 0);

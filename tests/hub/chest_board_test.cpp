@@ -193,6 +193,31 @@ TEST_F(ChestBoardTest, WithNothingLeftToWinEveryChestPaysCoinsUntilTheBoardIsEmp
     EXPECT_FALSE(PGBoard::Instance);
 }
 
+TEST_F(ChestBoardTest, MoreStoredKeysThanSlotsFillTheSlotsAndOpenChests) {
+    Open(10);
+    const TexturePtr active = LoadTexture("ui/icons/key");
+    const auto slotsLit = [&] {
+        const Object& holder = *FindObject("KeyHolder");
+        return std::ranges::all_of(std::array{1, 2, 3}, [&](int slot) {
+            return holder.Find(fmt::format("Keyplace{}/key", slot))->Require<Image>().sprite == active;
+        });
+    };
+    EXPECT_TRUE(slotsLit());
+    OpenChest(4);
+    EXPECT_EQ(Board().collectedItemsArray[4][2], 1);
+    EXPECT_EQ(Keys(), 9);
+    EXPECT_TRUE(slotsLit());
+    OpenChest(5);
+    EXPECT_EQ(Board().collectedItemsArray[5][2], 1);
+}
+
+TEST_F(ChestBoardTest, AChestPaysIntoAHugeBalanceWithoutOverflowing) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Open(3, kMost - 5);
+    OpenChest(0);
+    EXPECT_EQ(UIManager::GetTotalCoin(), kMost);
+}
+
 TEST_F(ChestBoardTest, AFullSetOfKeysOpensTheBoardOverTheFourthLevelsEnd) {
     Open(3);
     driver->Click("crossBtn");

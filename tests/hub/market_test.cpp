@@ -126,8 +126,21 @@ TEST_F(MarketTest, APurchaseThatCannotBeRecordedCostsNothing) {
     Tap("btnBuy");
     EXPECT_EQ(UIManager::GetTotalCoin(), 500);
     EXPECT_FALSE(Market().IsMyItem(4003));
+    EXPECT_EQ(Market().GetSelectedId(Hat), 4001) << "the race wears nothing unpaid";
     EXPECT_TRUE(driver->CanClick("btnBuy"));
     EXPECT_EQ(Preferences::GetInt("BuyCount"), 0);
+    EXPECT_TRUE(Visible("saveFailedText")) << "the player is told";
+
+    // Once the file can be written again, the market does not give the hat away.
+    std::filesystem::remove(dataFolder / "MarketData.xyz.new");
+    driver->Click("btnCross");
+    driver->Until("JandorScene", 4);
+    Scenes::Load("Market");
+    driver->Until("item4001", 4);
+    driver->Wait(kSettle);
+    EXPECT_FALSE(Market().IsMyItem(4003));
+    EXPECT_EQ(Market().GetSelectedId(Hat), 4001);
+    EXPECT_TRUE(Visible("item4003/buyPriceObj"));
 }
 
 TEST_F(MarketTest, PurchasesAfterTheThirdAreCountedButNotReported) {

@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/wall_clock.h"
+#include "engine/storage/safe_file.h"
 #include "hub/chest_board/pg_board.h"
 #include "hub/jigsaw/panel_jigsaw.h"
 #include "hub/market/market_data_manager.h"
@@ -134,6 +137,20 @@ TEST_F(SeasonPass, RewardsReachTheWheelTheKeysAndTheMarket) {
     const int hat = market.GetSelectedId(MarketItemType::Hat);
     EXPECT_TRUE(skin != 1001 || hat != 4001) << "the product tier gives an item that the player lacked";
     EXPECT_TRUE(market.IsMyItem(skin) && market.IsMyItem(hat));
+}
+
+TEST_F(SeasonPass, WithEverythingOwnedAProductTierChangesNothingWorn) {
+    std::vector<int> everything;
+    for (const MarketItemType type : {MarketItemType::Skin, MarketItemType::DanceMove, MarketItemType::Hat}) {
+        for (const MarketItemInfo& item : MarketItemData::GetAllMarketInfo(type)) everything.push_back(item.id);
+    }
+    WriteFileSafely(dataFolder / "MarketData.xyz", Json{{"AllItem", everything}}.dump());
+    Open(R"({"StarCountKey": 120, "Skin": 2003, "Hat": 4005})");
+    Claim(9, "freeClaimButton");
+    EXPECT_TRUE(Shows(9, "freeClaimDone"));
+    const MarketDataManager& market = MarketDataManager::Instance();
+    EXPECT_EQ(market.GetSelectedId(MarketItemType::Skin), 2003);
+    EXPECT_EQ(market.GetSelectedId(MarketItemType::Hat), 4005);
 }
 
 TEST_F(SeasonPass, AWonLevelEarnsAStarAndOneForEachBonusTile) {

@@ -17,7 +17,7 @@ void KeyManagerUI::OnCreate() {
 
 void KeyManagerUI::CollectKey() {
     if (!_isKeyCollectionEnabled) return;
-    Object& icon = Spawn("hub/key_icon", &Self());
+    Object& icon = PgBoardLoader::Instance().GetKeyIcon(Self());
     Tweens::Move(icon, keyFlyDesTr->Position(), 1).OnComplete(this, [this, &icon] {
         PGBoard::addUnlockedKeysAmount(1);
         UpdateKeyCount();

@@ -44,10 +44,14 @@ public:
 
     /// Opens the chest whose number the button's name carries, or asks for keys when none is left.
     void OnClickedItemBtnClicked(Button& button);
-    /// Records a won item as owned, and wears it if it is a skin or a hat.
-    static void GiveProduct(int productId);
+    /// The one grant of a won market item, for every prize of the hub: a new skin or hat is recorded as owned and
+    /// worn at once, by the rider on the start line too. An item already owned changes nothing, and a dance or a
+    /// dress is no prize. Answers false, having told the player, when the item could not be recorded.
+    static bool GiveProduct(int productId);
     static TexturePtr GetRewardedProductIcon(int productId);
     void crossCallBack();
+    /// The plus beside the coins leaves the board as the cross does.
+    void btnPlusCallBack() { crossCallBack(); }
 
     void Bind(Binder& settings) override;
     void OnCreate() override;
@@ -67,10 +71,15 @@ public:
     int _rewardedProductId = 0;
 
 private:
+    enum Column { kKind, kAmount, kTaken };
+
     void Deal();
     Routine ShowChests();
     void ShowChest(int position, int closedBefore);
     void RefreshKeys();
+    /// The key image of a slot, from 1. A count beyond the slots is shown by all of them, so a slot past the last
+    /// is the last.
+    Image& KeySlot(int slot) const;
     void RefreshCoins();
     void ChooseBestReward();
     void AskForKeys();
@@ -117,10 +126,17 @@ private:
     Ref<Object> rawImageIconRect;
 };
 
-/// Makes the board and the flying key.
+/// The data asset "pgBoard": the templates of the board and of the key that flies to a counter.
+struct PgBoardSO {
+    std::string pgBoard;
+    std::string keyIcon;
+};
+
+/// Makes the board and the flying key from the "pgBoard" asset.
 class PgBoardLoader {
 public:
     static PgBoardLoader& Instance();
+    static PgBoardSO Load();
     PGBoard& GetPgBoard(Object& parent) const;
     Object& GetKeyIcon(Object& parent) const;
 };

@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "frame/sound_manager.h"
 #include "hub/market/market_data_manager.h"
+#include "hub/market/save_failed_notice.h"
 #include "hub/model_icon.h"
 #include "hub/reward/rewarded_advert.h"
 #include "race/racer/rider_skin.h"
@@ -279,9 +280,7 @@ void PanelJigsaw::Claim() {
     const auto product = GetCurrentProductId();
     if (!product) return;
     // A skin that cannot be recorded is not claimed: the picture stays whole for another try.
-    if (!MarketDataManager::Instance().SaveSelectedId(*product, MarketItemType::Skin)) {
-        return PlaySound("sounds/ui/denied");
-    }
+    if (!SaveFailedNotice::Told(MarketDataManager::Instance().SaveSelectedId(*product, MarketItemType::Skin))) return;
     audio->PlayOneShot(claimSFX);
     ClaimCount(ClaimCount() + 1);
     onClaimJigsaw.Raise();

@@ -60,8 +60,10 @@ int MarketDataManager::GetSelectedId(MarketItemType type) const {
 }
 
 bool MarketDataManager::SaveSelectedId(int id, MarketItemType type) {
+    // Worn only once owned: a record that fails must leave nothing in use that was not paid for.
+    if (!SaveItem(id)) return false;
     Preferences::SetInt(NameOf(type), id);
-    return SaveItem(id);
+    return true;
 }
 
 bool MarketDataManager::SaveItem(int id) {

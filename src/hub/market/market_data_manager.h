@@ -19,7 +19,7 @@ public:
     void AddDefault();
 
     int GetSelectedId(MarketItemType type) const;
-    /// Selects the item and records it as owned. Answers whether the record reached the disk.
+    /// Records the item as owned and then selects it. A record that fails selects nothing, and answers false.
     bool SaveSelectedId(int id, MarketItemType type);
     /// Answers whether the item is now on record.
     bool SaveItem(int id);

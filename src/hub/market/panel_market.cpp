@@ -6,6 +6,7 @@
 #include "hub/market/market_audio_manager.h"
 #include "hub/market/market_character.h"
 #include "hub/market/market_data_manager.h"
+#include "hub/market/save_failed_notice.h"
 #include "hub/ui_manager.h"
 #include "telemetry/firebase_manager.h"
 #include "telemetry/user_stats.h"
@@ -218,7 +219,7 @@ void PanelMarket::BuyCallBack() {
         return;
     }
     // The item is recorded before the coins are taken, so that a failed record costs nothing.
-    if (!marketDataManager->SaveSelectedId(info.id, CurrentMarketItemType)) return;
+    if (!SaveFailedNotice::Told(marketDataManager->SaveSelectedId(info.id, CurrentMarketItemType))) return;
     audio.PlaySFX(audio.purchaseItem);
     if (!owned) {
         coinCount -= info.buyPrice;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "hub/market/market_data_manager.h"
+#include "hub/market/save_failed_notice.h"
 #include "hub/reward/pulse.h"
 #include "hub/reward/rewarded_advert.h"
 #include "race/gm.h"
@@ -32,7 +33,7 @@ void LevelEndOffer::WatchAdCallBack() {
 
 void LevelEndOffer::AdViewCompleteCallback(bool success) {
     if (!success) return;
-    MarketDataManager::Instance().SaveSelectedId(_skinId, MarketItemType::Skin);
+    if (!SaveFailedNotice::Told(MarketDataManager::Instance().SaveSelectedId(_skinId, MarketItemType::Skin))) return;
     afterWatchAd->Show();
     beforeWatchAd->Hide();
     confettiEffect->Play();

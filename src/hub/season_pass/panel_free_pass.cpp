@@ -10,7 +10,6 @@
 #include "hub/jigsaw/panel_jigsaw.h"
 #include "hub/market/market_data_manager.h"
 #include "hub/market/market_icon.h"
-#include "hub/reward/product_prize.h"
 #include "hub/reward/resource_claim_animation.h"
 #include "hub/spin_wheel/panel_spin_wheel.h"
 #include "hub/ui_manager.h"
@@ -109,7 +108,7 @@ void PassItem::UnlockedLook(bool free) {
 
 void PassItem::ClaimFree() {
     const PassItemInfo& info = _passItemInfo;
-    _panelFreePass->GrantReward(info.rewardTypeFree, info.rewardAmountFree, freeRewardIcon->Self());
+    if (!_panelFreePass->GrantReward(info.rewardTypeFree, info.rewardAmountFree, freeRewardIcon->Self())) return;
     PanelFreePass::SaveClaimed(info.freeKeyName, info.id);
     freeClaimButton->Self().Hide();
     DefaultLook(true);
@@ -121,7 +120,7 @@ void PassItem::ClaimVip() {
     const auto answered = [this](bool granted) {
         if (!granted) return;
         const PassItemInfo& info = _passItemInfo;
-        _panelFreePass->GrantReward(info.rewardTypeVip, info.rewardAmountVip, vipRewardIcon->Self());
+        if (!_panelFreePass->GrantReward(info.rewardTypeVip, info.rewardAmountVip, vipRewardIcon->Self())) return;
         PanelFreePass::SaveClaimed(info.vipKeyName, info.id);
         vipClaimButton->Self().Hide();
         DefaultLook(false);
@@ -248,7 +247,7 @@ void PanelFreePass::ResetSeason() {
     }
 }
 
-void PanelFreePass::GrantReward(RewardType rewardType, int amount, const Object& from) {
+bool PanelFreePass::GrantReward(RewardType rewardType, int amount, const Object& from) {
     switch (rewardType) {
         case RewardType::RewardCoin:
             UIManager::AddCoin(amount);
@@ -269,9 +268,12 @@ void PanelFreePass::GrantReward(RewardType rewardType, int amount, const Object&
             ShowClaimPopUp(jigsawPieceSprite, PanelJigsaw::KeyCount());
             break;
         case RewardType::RewardProduct: {
-            // The tier names no item of this game's market, so it gives one that the player lacks.
-            const int id = MarketDataManager::Instance().GetRandomItemToUnlock();
-            GiveProductPrize(id);
+            // The tier names no item of this game's market, so it gives one that the player lacks. With nothing
+            // left to win, the tier is only marked as claimed.
+            const MarketDataManager& market = MarketDataManager::Instance();
+            if (!market.IsFreeItemAvailable()) break;
+            const int id = market.GetRandomItemToUnlock();
+            if (!PGBoard::GiveProduct(id)) return false;
             ShowClaimPopUp(MarketIcon(id), 1);
             break;
         }
@@ -279,6 +281,7 @@ void PanelFreePass::GrantReward(RewardType rewardType, int amount, const Object&
             throw std::out_of_range("rewardType");
     }
     RefreshCoins();
+    return true;
 }
 
 void PanelFreePass::ShowClaimPopUp(const TexturePtr& icon, int value) {

@@ -58,8 +58,9 @@ public:
     void OnDestroy() override;
     void OnFrame() override;
 
-    /// Pays a reward, with its flight from `from`. Throws for a type outside the list.
-    void GrantReward(RewardType rewardType, int amount, const Object& from);
+    /// Pays a reward, with its flight from `from`. Answers false, having told the player, when a won item could not
+    /// be recorded: the tier then stays to be claimed. Throws for a type outside the list.
+    bool GrantReward(RewardType rewardType, int amount, const Object& from);
     /// Brings a row to the top of the list.
     void ScrollTo(int index);
 

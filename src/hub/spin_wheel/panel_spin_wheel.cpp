@@ -4,9 +4,11 @@
 
 #include "engine/core/wall_clock.h"
 #include "engine/storage/preferences.h"
+#include "frame/localization.h"
 #include "frame/sound_manager.h"
+#include "hub/chest_board/pg_board.h"
 #include "hub/market/market_icon.h"
-#include "hub/reward/product_prize.h"
+#include "hub/market/render_texture_container.h"
 #include "hub/reward/resource_claim_animation.h"
 #include "hub/reward/rewarded_advert.h"
 #include "hub/ui_manager.h"
@@ -44,10 +46,14 @@ void PanelSpinWheel::Bind(Binder& settings) {
     settings.Link("uiSpinButton", uiSpinButton);
     settings.Link("uiWatchAdButton", uiWatchAdButton);
     settings.Link("uiCrossButton", uiCrossButton);
-    settings.Link("btnClaim", btnClaim);
     settings.Link("uiSpinButtonText", uiSpinButtonText);
     settings.Link("timeCounterTxt", timeCounterTxt);
     settings.Link("resValueText", resValueText);
+    settings.Link("freeSpinTxt", freeSpinTxt);
+    settings.Link("spinText", spinText);
+    settings.Link("byWatchingAdText", byWatchingAdText);
+    settings.Link("freeText", freeText);
+    settings.Required("rewardPreview", rewardPreview);
     settings.Link("coinFlyStartTr", coinFlyStartTr);
     settings.Link("coinFlyEndTr", coinFlyEndTr);
     settings.Link("panelClaim", panelClaim);
@@ -64,6 +70,7 @@ void PanelSpinWheel::OnEnable() {
 }
 
 void PanelSpinWheel::OnDestroy() {
+    if (renderTextureContainer) renderTextureContainer->Self().Destroy();
     if (!UIManager::IsInstanceNull()) UIManager::Instance().UpdateTotalScore();
 }
 
@@ -73,7 +80,8 @@ void PanelSpinWheel::OnFirstFrame() {
     uiSpinButton->onClick.Subscribe(this, &PanelSpinWheel::Spin);
     uiWatchAdButton->onClick.Subscribe(this, &PanelSpinWheel::WatchAd);
     uiCrossButton->onClick.Subscribe(this, &PanelSpinWheel::Close);
-    btnClaim->onClick.Subscribe(this, [this] { Self().Destroy(); });
+    // Taking the prize closes the wheel, and its preview with it.
+    panelClaim->onClaim = Guard(this, [this] { Self().Destroy(); });
     pickerWheel->OnSpinEnd([this](const WheelPiece& piece) { SpinEnd(piece); });
 
     // The product pieces show the real item.
@@ -83,6 +91,12 @@ void PanelSpinWheel::OnFirstFrame() {
             pickerWheel->PieceIcon(static_cast<int>(i)).sprite = MarketIcon(pieces[i].Amount);
     }
     CheckTimer();
+
+    const LocalizationManager texts = LocalizationManager::GetInstance();
+    freeSpinTxt->SetText(texts.GetString("Free Spin In"));
+    spinText->SetText(texts.GetString("SPIN"));
+    byWatchingAdText->SetText(texts.GetString("By Watching Ad"));
+    freeText->SetText(texts.GetString("FREE"));
 }
 
 void PanelSpinWheel::CheckTimer() {
@@ -114,10 +128,13 @@ void PanelSpinWheel::Spin() {
 
 void PanelSpinWheel::SpinEnd(const WheelPiece& piece) {
     if (piece.Label == kProductLabel) {
-        // The prize is recorded with the spin, so that leaving before the claim loses neither.
-        GiveProductPrize(piece.Amount);
-        claimProductImage->sprite = MarketIcon(piece.Amount);
-        panelClaim->Show();
+        // The prize is recorded with the spin, so that leaving before the claim loses neither. One that cannot be
+        // recorded does not spend the spin.
+        if (!PGBoard::GiveProduct(piece.Amount)) {
+            uiSpinButtonText->SetText("SPIN");
+            return CheckTimer();
+        }
+        ShowPrize(piece.Amount);
     } else {
         PlayExplosion();
         UIManager::AddCoin(piece.Amount);
@@ -131,6 +148,15 @@ void PanelSpinWheel::SpinEnd(const WheelPiece& piece) {
     uiSpinButtonText->SetText("SPIN");
     StopRoutines();
     CheckTimer();
+}
+
+void PanelSpinWheel::ShowPrize(int productId) {
+    if (!renderTextureContainer) {
+        renderTextureContainer = Spawn(rewardPreview).Require<RenderTextureContainer>();
+    }
+    renderTextureContainer->ShowCharacter(productId);
+    claimProductImage->sprite = renderTextureContainer->Picture();
+    panelClaim->Self().Show();
 }
 
 void PanelSpinWheel::PlayExplosion() {

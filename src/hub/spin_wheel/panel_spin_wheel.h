@@ -5,6 +5,9 @@
 #include "engine/ui/ui.h"
 #include "hub/spin_wheel/picker_wheel.h"
 
+class PanelClaimProduct;
+class RenderTextureContainer;
+
 /// The hub's wheel of fortune: a free spin every hour, or one at once for an advert. A piece pays coins, or a market
 /// item when its label is "Car".
 class PanelSpinWheel : public Component {
@@ -32,12 +35,17 @@ private:
     void PlayExplosion();
     void WatchAd();
     void Close();
+    /// Shows a won item on the player's own rider.
+    void ShowPrize(int productId);
 
     Ref<PickerWheel> pickerWheel;
-    Ref<Button> uiSpinButton, uiWatchAdButton, uiCrossButton, btnClaim;
-    Ref<Text> uiSpinButtonText, timeCounterTxt, resValueText;
-    Ref<Object> coinFlyStartTr, coinFlyEndTr, panelClaim, timer;
+    Ref<Button> uiSpinButton, uiWatchAdButton, uiCrossButton;
+    Ref<Text> uiSpinButtonText, timeCounterTxt, resValueText, freeSpinTxt, spinText, byWatchingAdText, freeText;
+    Ref<Object> coinFlyStartTr, coinFlyEndTr, timer;
+    Ref<PanelClaimProduct> panelClaim;
     Ref<Image> imgExplosion, claimProductImage;
+    std::string rewardPreview;
+    Ref<RenderTextureContainer> renderTextureContainer;
     AudioClipPtr coinFlySFX, spinButtonSFX;
     Ref<AudioSource> audio;
 };
