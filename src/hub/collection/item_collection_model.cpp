@@ -2,14 +2,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "frame/behaviours/material_glow_vehicle.h"
-#include "frame/device_type_manager.h"
 #include "hub/model_icon.h"
+#include "hub/showroom.h"
 
 namespace ItemCollection::Scripts {
 namespace {
 
-constexpr float kPhoneStandHeight = -5;
-constexpr float kTabletStandHeight = -2.5f;
 constexpr float kDegreesPerSecond = 25;
 constexpr Vec3 kDropFrom{0, 3, 0};
 constexpr float kDropSeconds = 1;
@@ -45,9 +43,7 @@ void ItemCollectionModel::Bind(Binder& settings) {
 }
 
 void ItemCollectionModel::OnFirstFrame() {
-    Vec3 position = modelHolderRoot->Position();
-    position.y = DeviceTypeManager::IsTabletOrIpad() ? kTabletStandHeight : kPhoneStandHeight;
-    modelHolderRoot->SetPosition(position);
+    PlaceStand(*modelHolderRoot);
 }
 
 void ItemCollectionModel::OnFrame() {

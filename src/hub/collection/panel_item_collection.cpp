@@ -2,10 +2,10 @@
 
 #include "ads/ad_viewer.h"
 #include "engine/core/screen.h"
-#include "engine/render/camera.h"
 #include "frame/device_type_manager.h"
 #include "hub/collection/item_collection_audio_manager.h"
 #include "hub/collection/item_collection_model.h"
+#include "hub/showroom.h"
 
 namespace ItemCollection::Scripts {
 namespace {
@@ -17,9 +17,7 @@ constexpr Vec2 kListScreen{720, 1280};
 constexpr float kPhoneListHeight = 530;
 constexpr float kTabletListHeight = 480;
 
-constexpr float kShowroomBehindList = 90;  // Screen units: fills in behind the list's round corners.
-constexpr float kShowroomAcross = 28;      // Degrees, and at least this many from top to bottom:
-constexpr float kShowroomUp = 29;
+constexpr Showroom kShowroom{.behindList = 90, .across = 28, .up = 29};
 
 }  // namespace
 
@@ -51,13 +49,8 @@ void PanelItemCollection::OnFirstFrame() {
     Select(*collectionItemList.front());
 }
 
-// The showroom has what the list leaves of the screen, whatever shape that is.
 void PanelItemCollection::OnLateFrame() {
-    const float bottom = panelCollectionBody->Size().y - kShowroomBehindList;
-    const Vec2 free = Screen::Size() - Vec2(0, bottom);
-    Camera& camera = *Camera::Main();
-    camera.viewport = {Vec2(0, bottom) / Screen::Size(), free / Screen::Size()};
-    camera.lens.fieldOfView = std::max(kShowroomAcross * free.y / free.x, kShowroomUp);
+    FrameShowroom(panelCollectionBody->Size().y, kShowroom);
 }
 
 void PanelItemCollection::BindButton(Button& button, void (PanelItemCollection::*action)()) {

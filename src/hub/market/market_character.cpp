@@ -1,12 +1,9 @@
 #include "hub/market/market_character.h"
 
-#include "frame/device_type_manager.h"
 #include "hub/market/market_data_manager.h"
+#include "hub/showroom.h"
 
 namespace {
-
-constexpr float kPhoneStandHeight = -5;
-constexpr float kTabletStandHeight = -2.5f;
 
 int Selected(MarketItemType type) {
     return MarketDataManager::Instance().GetSelectedId(type);
@@ -41,10 +38,7 @@ void MarketCharacter::OnCreate() {
 }
 
 void MarketCharacter::OnFirstFrame() {
-    if (!modelHolderRoot) return;
-    Vec3 position = modelHolderRoot->Position();
-    position.y = DeviceTypeManager::IsTabletOrIpad() ? kTabletStandHeight : kPhoneStandHeight;
-    modelHolderRoot->SetPosition(position);
+    if (modelHolderRoot) PlaceStand(*modelHolderRoot);
 }
 
 void MarketCharacter::UpdateHat(int id) {

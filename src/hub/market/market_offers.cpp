@@ -33,7 +33,7 @@ void AdReward::OnFirstFrame() {
 
 void AdReward::Rewarded(bool granted) {
     if (!granted) return;
-    UIManager::SaveTotalCoin(UIManager::GetTotalCoin() + rewardAmount);
+    UIManager::AddCoin(rewardAmount);
     if (panelMarket) panelMarket->UpdateResourceBar();
     if (panelCoinShortage) panelCoinShortage->Hide();
 }

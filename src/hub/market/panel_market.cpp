@@ -1,12 +1,12 @@
 #include "hub/market/panel_market.h"
 
 #include "engine/core/screen.h"
-#include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
 #include "hub/market/market_audio_manager.h"
 #include "hub/market/market_character.h"
 #include "hub/market/market_data_manager.h"
 #include "hub/market/save_failed_notice.h"
+#include "hub/showroom.h"
 #include "hub/ui_manager.h"
 #include "telemetry/firebase_manager.h"
 #include "telemetry/user_stats.h"
@@ -28,10 +28,7 @@ constexpr int kReportedPurchases = 3;
 constexpr float kListShare = 0.44f;
 constexpr float kShortestList = 600, kTallestList = 900;
 
-// The character has the screen above the list, whatever its shape: at least this many degrees across and up.
-constexpr float kShowroomAcross = 30;
-constexpr float kShowroomUp = 34;
-constexpr float kCharacterBehindList = 90;  // Screen units: the stage fills in behind the list's round corners.
+constexpr Showroom kShowroom{.behindList = 90, .across = 30, .up = 34};
 
 std::string_view PurchaseEvent(MarketItemType type) {
     switch (type) {
@@ -85,11 +82,7 @@ void PanelMarket::OnFirstFrame() {
 }
 
 void PanelMarket::OnLateFrame() {
-    const float bottom = listArea->Require<Rect>().Size().y - kCharacterBehindList;
-    const Vec2 free = Screen::Size() - Vec2(0, bottom);
-    Camera& camera = *Camera::Main();
-    camera.viewport = {Vec2(0, bottom) / Screen::Size(), free / Screen::Size()};
-    camera.lens.fieldOfView = std::max(kShowroomAcross * free.y / free.x, kShowroomUp);
+    FrameShowroom(listArea->Require<Rect>().Size().y, kShowroom);
 }
 
 void PanelMarket::UpdateResourceBar() {
