@@ -2,6 +2,7 @@
 
 #include "engine/core/wall_clock.h"
 #include "hub/market/market_data_manager.h"
+#include "hub/market/render_texture_container.h"
 #include "hub/spin_wheel/panel_spin_wheel.h"
 #include "hub/ui_manager.h"
 #include "race/race_test.h"
@@ -34,6 +35,7 @@ TEST_F(SpinWheel, ASpinPaysThePieceUnderThePointerAndLocksTheWheelForAnHour) {
     EXPECT_EQ(Balance(), std::to_string(10 + won.Amount));
     EXPECT_TRUE(driver->CanClick("uiWatchAdButton"));
     EXPECT_TRUE(FindObject("timeCounterTxt")->Require<Text>().GetText().starts_with("59:5"));
+    EXPECT_EQ(FindObject("byWatchingAdText")->Require<Text>().GetText(), "By Watching Ad");
 
     // The wait follows the clock, but a clock set back does not open the wheel early. The jumps add up.
     const std::pair<double, bool> moves[] = {{1800, false}, {-7200, false}, {9000, true}};
@@ -106,9 +108,15 @@ TEST_F(SpinWheel, AProductPrizeIsOwnedAndWornAsSoonAsTheWheelStops) {
     EXPECT_TRUE(market.IsMyItem(4005));
     EXPECT_EQ(market.GetSelectedId(MarketItemType::Hat), 4005);
     EXPECT_TRUE(Preferences::HasKey(PanelSpinWheel::previousTime));
+    // The prize is shown on the player's own rider, not as a still picture.
+    const RenderTextureContainer* preview = FindComponent<RenderTextureContainer>();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(FindObject("claimProductImage")->Require<Image>().sprite, preview->Picture());
+    EXPECT_TRUE(preview->Self().Find("hat_4005"));
     driver->Click("btnClaim");
     driver->Wait(kSettle);
     EXPECT_FALSE(FindComponent<PanelSpinWheel>());
+    EXPECT_FALSE(FindComponent<RenderTextureContainer>());
 }
 
 // A bare wheel that spins fast, to check it against its chances.
