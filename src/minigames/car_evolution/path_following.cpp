@@ -36,7 +36,7 @@ void PathFollower::OnFirstFrame() {
     CarEvolution::BadGates::OnBadPartsGateEntry.Subscribe(this, &PathFollower::HandleBadPartsGateEntry);
     CarEvolution::NOS::OnNOSCollection.Subscribe(this, &PathFollower::HandleNOSCollection);
     DragRaceTrigger::OnDragRacePreparation.Subscribe(this, [this](const std::function<void()>&) { StopFollowing(); });
-    DragRaceTrigger::OnDragRaceStart.Subscribe(this, &PathFollower::StartFollowing);
+    DragRaceTrigger::OnDragRaceStart.Subscribe(this, &PathFollower::HandleDragRaceStart);
     DriftTrigger::OnDrifting.Subscribe(this, [this](Vec3, Vec3, const std::function<void()>&) { StopFollowing(); });
     if (!_path) return;
     _path->updated.Subscribe(this, &PathFollower::OnPathChanged);
@@ -81,6 +81,14 @@ void PathFollower::HandleNOSCollection(float duration, float /*fov*/, float /*sp
     _duration = duration;
     _speed += kBoostSpeed;
     Start(EndBoost(duration));
+}
+
+void PathFollower::HandleDragRaceStart() {
+    // The taps set the top speed from here on, so a bad gate before the strip must not hold the car at its least
+    // speed; and the car follows that speed down as well as up, whichever gate it took last.
+    _isDecreasingSpeed = false;
+    _isGoodGatePassed = true;
+    StartFollowing();
 }
 
 Routine PathFollower::EndBoost(float duration) {

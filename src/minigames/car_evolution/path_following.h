@@ -28,6 +28,7 @@ private:
     void HandleGoodPartsGateEntry();
     void HandleBadPartsGateEntry();
     void HandleNOSCollection(float duration, float fov, float speedLineIncrement);
+    void HandleDragRaceStart();
     Routine EndBoost(float duration);
     void OnPathChanged();
 

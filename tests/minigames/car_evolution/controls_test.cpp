@@ -107,6 +107,22 @@ TEST_F(CarEvolutionTest, AfterANitrousTheCarKeepsItsSpeedUnlessAGoodGateWasPasse
     EXPECT_FLOAT_EQ(car.CurrentSpeed(), 15);
 }
 
+TEST_F(CarEvolutionTest, TheDragRaceClearsABadGatesSlowDownAndTheCarFollowsTheTappedSpeedBothWays) {
+    Begin();
+    PathFollower& car = Follower();
+    car.StopFollowing();
+    BadGates::OnBadPartsGateEntry.Raise();
+    for (int frame = 0; frame < 300; ++frame) car.FollowPath(1.0f / 60);
+    ASSERT_FLOAT_EQ(car.CurrentSpeed(), 9);
+    Game::DragRaceTrigger::OnDragRaceStart.Raise();
+    car.SetTopSpeed(40);
+    for (int frame = 0; frame < 600; ++frame) car.FollowPath(1.0f / 60);
+    EXPECT_FLOAT_EQ(car.CurrentSpeed(), 40);
+    car.SetTopSpeed(25);
+    car.FollowPath(1.0f / 60);
+    EXPECT_FLOAT_EQ(car.CurrentSpeed(), 25) << "fewer taps, less speed";
+}
+
 TEST_F(CarEvolutionTest, TheEndOfTheTrackWinsTheLevelOnce) {
     Begin();
     int wins = 0;

@@ -50,6 +50,41 @@ TEST_F(CarEvolutionTest, TheRivalWinsAgainstAPlayerWhoDoesNotTap) {
     EXPECT_EQ(Stored(kCurrentLevelKey), 2);
 }
 
+using Ending = Game::Managers::GameManager::Ending;
+
+/// A run that ends at the strip on a bad gate, then a drag race at some rate of taps.
+struct BadRun {
+    int level;
+    bool steers;  ///< Through every bad gate; otherwise not at all.
+    float tapsPerSecond;
+    Ending ending;
+};
+
+void PrintTo(const BadRun& run, std::ostream* out) {
+    *out << 101 + run.level << (run.steers ? " through the bad gates, " : " unsteered, ") << run.tapsPerSecond
+         << " taps a second";
+}
+
+class AfterABadGate : public CarEvolutionTest, public testing::WithParamInterface<BadRun> {};
+
+TEST_P(AfterABadGate, TheTapsStillDecideTheDragRace) {
+    const BadRun& run = GetParam();
+    Enter(run.level);
+    std::string gates;
+    const Owner listener;
+    GoodGates::OnGoodPartsGateEntry.Subscribe(&listener, [&] { gates += 'G'; });
+    BadGates::OnBadPartsGateEntry.Subscribe(&listener, [&] { gates += 'B'; });
+    const auto ending = run.steers ? Playtest::CarEvolution::TakeTheBadGates(*driver, run.tapsPerSecond)
+                                   : Playtest::CarEvolution::LetItRun(*driver, run.tapsPerSecond);
+    ASSERT_FALSE(gates.empty());
+    EXPECT_EQ(gates.back(), 'B') << gates;
+    EXPECT_EQ(ending, run.ending);
+}
+
+INSTANTIATE_TEST_SUITE_P(CarEvolution, AfterABadGate,
+                         testing::Values(BadRun{0, false, 8, Ending::Won}, BadRun{1, true, 8, Ending::Won},
+                                         BadRun{1, true, 0, Ending::Lost}));
+
 TEST_F(CarEvolutionTest, TheFirstRivalLosesEvenToAPlayerWhoDoesNotTap) {
     Enter(0);
     EXPECT_THROW(Playtest::CarEvolution::LoseToRival(*driver), Playtest::Failure);

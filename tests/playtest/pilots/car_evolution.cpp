@@ -26,7 +26,8 @@ constexpr float kClearance = 1.95f;      ///< How far beside an obstacle's middl
 constexpr float kMostDragPerFrame = 60;  ///< Screen units: a brisk swipe.
 constexpr float kDragTapsPerSecond = 7;
 
-enum class Aim { Win, Obstacle, Rival };
+/// What the pilot steers for: the gates of one kind round the obstacles, the first obstacle, or nothing at all.
+enum class Aim { GoodGates, BadGates, Obstacle, Nothing };
 
 constexpr float kBehind = -4.5f;  ///< A thing is passed once it is this far behind the car's middle.
 constexpr float kCorridor = 1.9f;
@@ -71,7 +72,7 @@ std::vector<Object*> Obstacles() {
 float Target(Aim aim, float current) {
     const auto obstacle = Nearest(Obstacles());
     if (aim == Aim::Obstacle) return obstacle ? obstacle->x : current;
-    const auto gate = Nearest(Live<GoodGates>());
+    const auto gate = Nearest(aim == Aim::BadGates ? Live<BadGates>() : Live<GoodGates>());
     if (obstacle && (!gate || obstacle->distance < gate->distance)) {
         const bool clear = std::abs(obstacle->x - current) >= kClearance;
         return clear ? current
@@ -102,46 +103,53 @@ void Steer(Driver& driver, Aim aim) {
     driver.Release();
 }
 
-Ending Race(Driver& driver, bool taps) {
+Ending Race(Driver& driver, float tapsPerSecond) {
     GameManager& game = *GameManager::Instance();
     const CarSpeed& speed = *FindComponent<CarSpeed>();
-    driver.Until([&] { return speed.CanInteract() || game.Outcome() != Ending::None; }, 10, "the drag race");
+    driver.Until([&] { return speed.CanInteract() || game.Outcome() != Ending::None; }, 40, "the drag race");
+    if (game.Outcome() == Ending::Lost) throw Failure("the car crashed on the track");
+    const float gap = 1 / std::max(tapsPerSecond, 1.0f) - Driver::kFrame * 2;  // A tap takes two frames.
     while (speed.CanInteract() && game.Outcome() == Ending::None) {
-        if (taps) driver.Tap(Driver::At(0.5f, 0.55f));
-        driver.Wait(1 / kDragTapsPerSecond - Driver::kFrame * 2);
+        if (tapsPerSecond > 0) driver.Tap(Driver::At(0.5f, 0.55f));
+        driver.Wait(gap);
     }
     driver.Until([&] { return game.Outcome() != Ending::None; }, 15, "the end of the level");
     return game.Outcome();
 }
 
-Ending Drive(Driver& driver, Aim aim) {
+Ending Drive(Driver& driver, Aim aim, float tapsPerSecond) {
     driver.Until("startPanel", 5);
     driver.Wait(0.3f);
     driver.Click("startPanel");
-    Steer(driver, aim);
-    if (aim != Aim::Obstacle && GameManager::Instance()->Outcome() == Ending::Lost) {
-        throw Failure("the pilot crashed on the track");
-    }
+    if (aim != Aim::Nothing) Steer(driver, aim);
     if (aim == Aim::Obstacle) {
         driver.Until([] { return GameManager::Instance()->Outcome() != Ending::None; }, 10, "the crash");
         return GameManager::Instance()->Outcome();
     }
-    return Race(driver, aim == Aim::Win);
+    return Race(driver, tapsPerSecond);
 }
 
 }  // namespace
 
 void Play(Driver& driver) {
-    if (Drive(driver, Aim::Win) != Ending::Won) throw Failure("the rival won the drag race");
+    if (Drive(driver, Aim::GoodGates, kDragTapsPerSecond) != Ending::Won) throw Failure("the rival won the drag race");
     driver.Until("nextButton", 5);
 }
 
 void LoseToObstacle(Driver& driver) {
-    if (Drive(driver, Aim::Obstacle) != Ending::Lost) throw Failure("the pilot met no obstacle");
+    if (Drive(driver, Aim::Obstacle, 0) != Ending::Lost) throw Failure("the pilot met no obstacle");
 }
 
 void LoseToRival(Driver& driver) {
-    if (Drive(driver, Aim::Rival) != Ending::Lost) throw Failure("the rival did not win");
+    if (Drive(driver, Aim::GoodGates, 0) != Ending::Lost) throw Failure("the rival did not win");
+}
+
+GameManager::Ending TakeTheBadGates(Driver& driver, float tapsPerSecond) {
+    return Drive(driver, Aim::BadGates, tapsPerSecond);
+}
+
+GameManager::Ending LetItRun(Driver& driver, float tapsPerSecond) {
+    return Drive(driver, Aim::Nothing, tapsPerSecond);
 }
 
 }  // namespace Playtest::CarEvolution
