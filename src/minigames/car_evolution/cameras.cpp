@@ -88,7 +88,7 @@ void PlayerCamController::OnCreate() {
 }
 
 void PlayerCamController::OnFirstFrame() {
-    CarEvolution::NOS::OnNOSCollection.Subscribe(this, &PlayerCamController::OnNOSCollection);
+    NOS::OnNOSCollection.Subscribe(this, &PlayerCamController::OnNOSCollection);
     DriftTrigger::OnDriftingCameraAngle.Subscribe(this, [this](Vec3 offset, float duration) {
         if (_cmTransitionController) _cmTransitionController->ChangeFollowOffset(offset, duration);
     });

@@ -145,7 +145,7 @@ namespace CarEvolution {
 void BoostEffect::OnFirstFrame() {
     camera = Self().Get<VirtualCamera>();
     if (camera) _originalFov = camera->fieldOfView;
-    NOS::OnNOSCollection.Subscribe(this, &BoostEffect::OnNOSCollection);
+    Game::NOS::OnNOSCollection.Subscribe(this, &BoostEffect::OnNOSCollection);
 }
 
 void BoostEffect::OnNOSCollection(float duration, float fov, float /*speedLineIncrement*/) {

@@ -80,7 +80,7 @@ void LevelPrefabLoader::OnFirstFrame() {
 void LevelPrefabLoader::LoadLvlPrefab() {
     levelNo = Preferences::GetInt(CarEvolution::kCurrentLevelKey);
     // A level without cash must not pay what the last one collected.
-    CarEvolution::Cash::ResetCount();
+    Cash::ResetCount();
     currentLvlPrefab = Spawn(LevelPrefabManager::Instance().GetCurrentLevelPrefab());
 }
 

@@ -209,8 +209,8 @@ void MusicManager::OnFirstFrame() {
     _audioClipRefsSO = Game::Audios::AudioClipsSO::Load();
     GoodGates::OnGoodPartsGateEntry.Subscribe(this, [this] { Play(_audioClipRefsSO.GoodGateSound); });
     BadGates::OnBadPartsGateEntry.Subscribe(this, [this] { Play(_audioClipRefsSO.BadGateSound); });
-    NOS::OnNOSCollection.Subscribe(this, [this](float, float, float) { Play(_audioClipRefsSO.SpeedBoostSound); });
-    Cash::OnCashCollection.Subscribe(this, [this](float) { Play(_audioClipRefsSO.CashCollectSound); });
+    Game::NOS::OnNOSCollection.Subscribe(this, [this](float, float, float) { Play(_audioClipRefsSO.SpeedBoostSound); });
+    Game::Cash::OnCashCollection.Subscribe(this, [this](float) { Play(_audioClipRefsSO.CashCollectSound); });
     Game::Gates::PaintGate::OnPaintGateEntry.Subscribe(this,
                                                        [this](Color, float) { Play(_audioClipRefsSO.CarSmokyWash); });
     Game::DragRaceTrigger::OnDragRaceStart.Subscribe(this, [this] { Play(_audioClipRefsSO.dragRaceCarAcceleration); });

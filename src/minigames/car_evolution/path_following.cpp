@@ -34,7 +34,7 @@ void PathFollower::OnFirstFrame() {
     if (const auto game = GameManager::Instance()) game->OnLevelStart.Subscribe(this, &PathFollower::StartFollowing);
     CarEvolution::GoodGates::OnGoodPartsGateEntry.Subscribe(this, &PathFollower::HandleGoodPartsGateEntry);
     CarEvolution::BadGates::OnBadPartsGateEntry.Subscribe(this, &PathFollower::HandleBadPartsGateEntry);
-    CarEvolution::NOS::OnNOSCollection.Subscribe(this, &PathFollower::HandleNOSCollection);
+    NOS::OnNOSCollection.Subscribe(this, &PathFollower::HandleNOSCollection);
     DragRaceTrigger::OnDragRacePreparation.Subscribe(this, [this](const std::function<void()>&) { StopFollowing(); });
     DragRaceTrigger::OnDragRaceStart.Subscribe(this, &PathFollower::HandleDragRaceStart);
     DriftTrigger::OnDrifting.Subscribe(this, [this](Vec3, Vec3, const std::function<void()>&) { StopFollowing(); });

@@ -33,11 +33,11 @@ void RegisterComponents() {
     RegisterComponent<ColorChanger>("CarEv.ColorChanger");
     RegisterComponent<CarState>("CarEv.CarState");
     RegisterComponent<SpeedDecreaser>("CarEv.SpeedDecreaser");
-    RegisterComponent<Cash>("CarEv.Cash");
-    RegisterComponent<CashVfx>("CarEv.CashVfx");
-    RegisterComponent<CashVfxPool>("CarEv.CashVfxPool");
+    RegisterComponent<Game::Cash>("CarEv.Cash");
+    RegisterComponent<Game::CashVfx>("CarEv.CashVfx");
+    RegisterComponent<Game::CashVfxPool>("CarEv.CashVfxPool");
     RegisterComponent<CurrencySlot>("CarEv.CurrencySlot");
-    RegisterComponent<NOS>("CarEv.NOS");
+    RegisterComponent<Game::NOS>("CarEv.NOS");
     RegisterComponent<RigidbodyAdder>("CarEv.RigidbodyAdder");
     RegisterComponent<FailDetector>("CarEv.FailDetector");
     RegisterComponent<FinishLine1stPlaceDetector>("CarEv.FinishLine1stPlaceDetector");

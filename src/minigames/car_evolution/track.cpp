@@ -140,51 +140,6 @@ void CurrencySlot::AddCoins(int amount) {
     }
 }
 
-void CashVfx::OnEnable() {
-    Start(ReturnWhenPlayed());
-}
-
-Routine CashVfx::ReturnWhenPlayed() {
-    const float duration = _particleSystem ? _particleSystem->settings.duration : 1;
-    co_await Seconds(duration);
-    if (const auto pool = CashVfxPool::Instance()) pool->ReturnToPool(*this);
-}
-
-void Cash::ResetCount() {
-    i = 0;
-    Preferences::SetInt(kCoinCountKey, 0);
-}
-
-void Cash::OnTriggerEnter(Collider& other) {
-    if (!CarManager::Of(other)) return;
-    OnCashCollection.Raise(_value);
-    if (const auto pool = CashVfxPool::Instance()) {
-        CashVfx& effect = pool->Get();
-        effect.Self().SetPosition(Self().Position());
-        effect.Self().Show();
-    }
-    Preferences::SetInt(kCoinCountKey, Preferences::GetInt(kCoinCountKey) + 1);
-    Preferences::Save();
-    ++i;
-    if (const auto slot = CurrencySlot::Instance()) slot->AddCoins(i);
-    Self().Destroy();
-    SoftHaptic();
-}
-
-void NOS::Bind(Binder& settings) {
-    settings.Value("_duration", _duration);
-    settings.Value("_fov", _fov);
-    settings.Value("_speedLineIncrement", _speedLineIncrement);
-}
-
-void NOS::OnTriggerEnter(Collider& other) {
-    if (CarManager::Of(other)) {
-        OnNOSCollection.Raise(_duration, _fov, _speedLineIncrement);
-        SoftHaptic();
-    }
-    (Self().Parent() ? *Self().Parent() : Self()).Destroy();
-}
-
 void RigidbodyAdder::OnTriggerEnter(Collider& other) {
     CarManager* car = CarManager::Of(other);
     if (!car || car->Self().ChildCount() == 0) return;
@@ -213,6 +168,55 @@ void FinishLine1stPlaceDetector::OnTriggerEnter(Collider& other) {
 }
 
 }  // namespace CarEvolution
+
+namespace Game {
+
+void CashVfx::OnEnable() {
+    Start(ReturnWhenPlayed());
+}
+
+Routine CashVfx::ReturnWhenPlayed() {
+    const float duration = _particleSystem ? _particleSystem->settings.duration : 1;
+    co_await Seconds(duration);
+    if (const auto pool = CashVfxPool::Instance()) pool->ReturnToPool(*this);
+}
+
+void Cash::ResetCount() {
+    i = 0;
+    Preferences::SetInt(CarEvolution::kCoinCountKey, 0);
+}
+
+void Cash::OnTriggerEnter(Collider& other) {
+    if (!CarEvolution::CarManager::Of(other)) return;
+    OnCashCollection.Raise(_value);
+    if (const auto pool = CashVfxPool::Instance()) {
+        CashVfx& effect = pool->Get();
+        effect.Self().SetPosition(Self().Position());
+        effect.Self().Show();
+    }
+    Preferences::SetInt(CarEvolution::kCoinCountKey, Preferences::GetInt(CarEvolution::kCoinCountKey) + 1);
+    Preferences::Save();
+    ++i;
+    if (const auto slot = CarEvolution::CurrencySlot::Instance()) slot->AddCoins(i);
+    Self().Destroy();
+    CarEvolution::SoftHaptic();
+}
+
+void NOS::Bind(Binder& settings) {
+    settings.Value("_duration", _duration);
+    settings.Value("_fov", _fov);
+    settings.Value("_speedLineIncrement", _speedLineIncrement);
+}
+
+void NOS::OnTriggerEnter(Collider& other) {
+    if (CarEvolution::CarManager::Of(other)) {
+        OnNOSCollection.Raise(_duration, _fov, _speedLineIncrement);
+        CarEvolution::SoftHaptic();
+    }
+    (Self().Parent() ? *Self().Parent() : Self()).Destroy();
+}
+
+}  // namespace Game
 
 namespace Game::Player {
 

@@ -93,6 +93,28 @@ private:
     Ref<Text> txtTotalResource;
 };
 
+/// An obstacle that throws the car off under physics and loses the level a moment later.
+class RigidbodyAdder : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// Loses the level when the player touches it.
+class FailDetector : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// At the drag-race finish: the rival arriving first loses the level; the player arriving first takes it away.
+class FinishLine1stPlaceDetector : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace CarEvolution
+
+namespace Game {
+
 /// The flash of a cash pickup; it goes back to its pool when it has played.
 class CashVfx : public Component {
 public:
@@ -138,25 +160,7 @@ private:
     float _speedLineIncrement = 1.5f;
 };
 
-/// An obstacle that throws the car off under physics and loses the level a moment later.
-class RigidbodyAdder : public Component {
-public:
-    void OnTriggerEnter(Collider& other) override;
-};
-
-/// Loses the level when the player touches it.
-class FailDetector : public Component {
-public:
-    void OnTriggerEnter(Collider& other) override;
-};
-
-/// At the drag-race finish: the rival arriving first loses the level; the player arriving first takes it away.
-class FinishLine1stPlaceDetector : public Component {
-public:
-    void OnTriggerEnter(Collider& other) override;
-};
-
-}  // namespace CarEvolution
+}  // namespace Game
 
 namespace Game::Gates {
 

@@ -94,8 +94,8 @@ TEST_F(CarEvolutionTest, AfterANitrousTheCarKeepsItsSpeedUnlessAGoodGateWasPasse
     Begin();
     PathFollower& car = Follower();
     car.StopFollowing();
-    NOS::OnNOSCollection.Raise(0.5f, 70, 1.5f);
-    NOS::OnNOSCollection.Raise(1.0f, 70, 1.5f);
+    Game::NOS::OnNOSCollection.Raise(0.5f, 70, 1.5f);
+    Game::NOS::OnNOSCollection.Raise(1.0f, 70, 1.5f);
     EXPECT_FLOAT_EQ(car.TopSpeed(), 25) << "boosts add up";
     for (int frame = 0; frame < 300; ++frame) car.FollowPath(1.0f / 60);
     driver->Wait(1.1f);

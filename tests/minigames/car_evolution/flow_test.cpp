@@ -13,7 +13,7 @@ TEST_P(EveryLevel, IsWonByThePilotAndPaysItsCashOnNext) {
     Enter(GetParam());
     EXPECT_EQ(Game::Managers::LevelPrefabLoader::Instance()->currentLvlPrefab->name, std::to_string(101 + GetParam()));
     Playtest::CarEvolution::Play(*driver);
-    const int cash = Cash::i;
+    const int cash = Game::Cash::i;
     EXPECT_GT(cash, 0);
     EXPECT_EQ(Stored(kCoinCountKey), cash);
     EXPECT_EQ(FindObject("Hud")->Require("CurrencySlot/txtTotalResource").Require<Text>().GetText(),
@@ -24,8 +24,8 @@ TEST_P(EveryLevel, IsWonByThePilotAndPaysItsCashOnNext) {
     EXPECT_EQ(Stored(kCurrentLevelKey), (GetParam() + 1) % 6);
     EXPECT_EQ(Stored("current_scene_text"), 1);
     EXPECT_EQ(Stored("InGameLevelCount"), 2);
-    driver->Until([] { return Scenes::ActiveName() == "CarEvMiniGame" && !Cash::i && FindObject("startPanel"); }, 5,
-                  "the next level");
+    driver->Until([] { return Scenes::ActiveName() == "CarEvMiniGame" && !Game::Cash::i && FindObject("startPanel"); },
+                  5, "the next level");
     EXPECT_EQ(Game::Managers::LevelPrefabLoader::Instance()->currentLvlPrefab->name,
               std::to_string(101 + (GetParam() + 1) % 6));
 }
@@ -123,7 +123,7 @@ TEST_F(CarEvolutionTest, ALostLevelCannotBeWonDuringItsFade) {
 TEST_F(CarEvolutionTest, ALevelStartsWithNoCashLeftFromTheLastOne) {
     Enter(0, false, R"(, "CoinCount_Level": 7)");
     EXPECT_EQ(Stored(kCoinCountKey), 0);
-    EXPECT_EQ(Cash::i, 0);
+    EXPECT_EQ(Game::Cash::i, 0);
 }
 
 /// Wins the level at once with three notes of cash, and waits for the reward panel.

@@ -57,13 +57,13 @@ TEST_F(Track, CashCountsOneANoteIntoTheLevelsRewardAndTheSlot) {
     Enter();
     Runner().Self().SetParent(nullptr);
     const auto notes = All("cash");
-    for (std::size_t note = 0; note < notes.size() && Cash::i < 3; ++note) {
+    for (std::size_t note = 0; note < notes.size() && Game::Cash::i < 3; ++note) {
         if (notes[note]) DriveThrough(*notes[note], 0, true);
     }
     driver->Frame();
     const auto taken = std::ranges::count_if(notes, [](const Ref<Object>& note) { return !note; });
     EXPECT_GE(taken, 3);
-    EXPECT_EQ(Cash::i, taken);
+    EXPECT_EQ(Game::Cash::i, taken);
     EXPECT_EQ(Stored(kCoinCountKey), taken);
     EXPECT_EQ(TextOf("CurrencySlot"), std::to_string(taken));
 }
@@ -84,9 +84,9 @@ TEST_F(Track, ANitrousTakenByAnythingButTheCarGoesWithoutABoost) {
 TEST_F(Track, ASecondNitrousLeavesTheViewAsTheCameraHadItAtTheEnd) {
     Begin();
     driver->Wait(1.2f);  // the blend from the start is over
-    NOS::OnNOSCollection.Raise(2, 70, 1.5f);
+    Game::NOS::OnNOSCollection.Raise(2, 70, 1.5f);
     driver->Wait(1);
-    NOS::OnNOSCollection.Raise(2, 70, 1.5f);
+    Game::NOS::OnNOSCollection.Raise(2, 70, 1.5f);
     driver->Wait(0.6f);
     EXPECT_NEAR(Fov("PlayerCam"), 70, 0.01f);
     driver->Wait(3);
@@ -206,8 +206,8 @@ TEST_F(Track, ACarAtFortyASecondMissesNoTrigger) {
     const Owner listener;
     GoodGates::OnGoodPartsGateEntry.Subscribe(&listener, [&] { ++gates; });
     BadGates::OnBadPartsGateEntry.Subscribe(&listener, [&] { ++gates; });
-    Cash::OnCashCollection.Subscribe(&listener, [&](float) { ++notes; });
-    NOS::OnNOSCollection.Subscribe(&listener, [&](float, float, float) { ++boosts; });
+    Game::Cash::OnCashCollection.Subscribe(&listener, [&](float) { ++notes; });
+    Game::NOS::OnNOSCollection.Subscribe(&listener, [&](float, float, float) { ++boosts; });
     const auto& path = *FindObject("Path")->Get<BezierPath>();
     Object& car = Runner().Self();
     car.SetParent(nullptr);
