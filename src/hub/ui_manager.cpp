@@ -29,6 +29,10 @@ void UIManager::AddCoin(int value) {
 
 void UIManager::Bind(Binder& binder) {
     Singleton::Bind(binder);
+    binder.Required("jigsawPrefab", jigsawPrefab);
+    binder.Required("spinWheelPrefab", spinWheelPrefab);
+    binder.Required("pgBoardPrefab", pgBoardPrefab);
+    binder.Required("seasonPassPrefab", seasonPassPrefab);
     binder.Required("bonusLevelPrefab", bonusLevelPrefab);
 
     binder.Link("LevelText", LevelText);
@@ -151,7 +155,7 @@ void UIManager::UpdateKeyCount() {
 
 void UIManager::OpenPgBoard() {
     SoundManager::Play(&SoundManager::pgBoardSFX);
-    PgBoardLoader::Instance().GetPgBoard(Self());
+    Spawn(pgBoardPrefab, &Self());
 }
 
 void UIManager::LoadMarket() {

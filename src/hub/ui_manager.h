@@ -108,5 +108,6 @@ private:
     Ref<Button> EventStartAd, EventNextAd, EventRewardAdBtn, NextInitButton, btnEventClose, btnPrize, ClaimRewardEvent;
     Ref<Object> EventRewardPanel;
     Ref<Text> NormalCoin, Multiplied, EventMultiplied;
-    std::string bonusLevelPrefab;
+    // The panels that the hub creates over itself on demand.
+    std::string jigsawPrefab, spinWheelPrefab, pgBoardPrefab, seasonPassPrefab, bonusLevelPrefab;
 };

@@ -5,14 +5,6 @@
 #include "hub/jigsaw/panel_jigsaw.h"
 #include "hub/ui_manager.h"
 
-namespace {
-
-constexpr const char* kSpinWheelPanel = "hub/spin_wheel/panel";
-constexpr const char* kJigsawPanel = "hub/jigsaw/panel";
-constexpr const char* kSeasonPassPanel = "hub/season_pass/panel";
-
-}  // namespace
-
 void UIManager::BindRewardButtons() {
     btnSpinWheel->onClick.Subscribe(this, &UIManager::OpenSpinWheel);
     btnSeasonPass->onClick.Subscribe(this, &UIManager::OpenSeasonPass);
@@ -39,13 +31,13 @@ void UIManager::CheckJigsawButton() {
 
 void UIManager::OpenSpinWheel() {
     SoundManager::Play(&SoundManager::spinWheelSFX);
-    Spawn(kSpinWheelPanel, &Self());
+    Spawn(spinWheelPrefab, &Self());
 }
 
 void UIManager::OpenJigsaw() {
-    Spawn(kJigsawPanel, &Self());
+    Spawn(jigsawPrefab, &Self());
 }
 
 void UIManager::OpenSeasonPass() {
-    Spawn(kSeasonPassPanel, &Self());
+    Spawn(seasonPassPrefab, &Self());
 }

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "hub/level_end/end_scene_ui.h"
 #include "hub/reward/reward_meter.h"
 #include "hub/ui_manager.h"
 #include "race/race_test.h"
@@ -45,6 +48,19 @@ TEST_F(LevelEnd, AWatchedAdvertPaysWhatTheButtonShowedAndNothingPaysAgain) {
     EXPECT_EQ(OnDisk("LifeTimeScore"), 30 * multiplier);
     EXPECT_EQ(OnDisk("current_scene"), 1);
     EXPECT_EQ(ServiceLog::Count("DoubleCoinAdWatchCalled"), 1);
+}
+
+TEST_F(LevelEnd, TheSpinDialsNeedleSwingsAndItsNextPaysTheSingleRewardOnce) {
+    auto& game = StartRace();
+    Win(30);
+    auto& dial = FindObject("spinMeter")->Require<SpinMeterLevelComplete>();
+    std::set<int> read;
+    for (int frame = 0; frame < 90; ++frame, game.Frame()) read.insert(dial.GetCurrentMultiplier());
+    EXPECT_EQ(read, (std::set<int>{2, 3, 5})) << "the needle sweeps every band of the dial";
+    game.Click("nextButton");
+    UntilNextLevel();
+    EXPECT_EQ(OnDisk("LifeTimeScore"), 30);
+    EXPECT_EQ(OnDisk("current_scene"), 1);
 }
 
 TEST_F(LevelEnd, WithoutAnAdvertTheSingleRewardIsPaid) {

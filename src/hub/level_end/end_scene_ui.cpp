@@ -43,6 +43,7 @@ void SpinMeterLevelComplete::Bind(Binder& settings) {
     settings.Link("rewardSystem2X", rewardSystem2X);
     settings.Link("meter", meter);
     settings.Link("btnWatchAd", btnWatchAd);
+    settings.Link("btnNext", btnNext);
     settings.Link("txtRewardValue", txtRewardValue);
 }
 
@@ -50,15 +51,24 @@ void SpinMeterLevelComplete::OnCreate() {
     const bool inUse = TagManager::IsSpinAdRewardEnabled();
     rewardSystem2X->SetActive(!inUse);
     Self().SetActive(inUse);
+    if (inUse) MeterMovement();
+}
+
+void SpinMeterLevelComplete::MeterMovement() {
+    meter->StartMeterMovement();
+}
+
+void SpinMeterLevelComplete::OnFirstFrame() {
     btnWatchAd->onClick.Subscribe(this, &SpinMeterLevelComplete::WatchAdCallBack);
+    btnNext->onClick.Subscribe(this, [] { UIManager::Instance().NextBtnInterstitial(); });
 }
 
 void SpinMeterLevelComplete::OnFrame() {
     const UIManager& hub = UIManager::Instance();
     btnWatchAd->interactable = !hub.IsRewardTaken();
-    if (!hub.IsRewardTaken()) txtRewardValue->SetText(hub.RewardValue * meter->GetCurrentMultiplier());
+    if (!hub.IsRewardTaken()) txtRewardValue->SetText(hub.RewardValue * GetCurrentMultiplier());
 }
 
 void SpinMeterLevelComplete::WatchAdCallBack() {
-    UIManager::Instance().MultiplyCoins(meter->GetCurrentMultiplier());
+    UIManager::Instance().MultiplyCoins(GetCurrentMultiplier());
 }

@@ -15,18 +15,22 @@ private:
     void NextCallBack() override;
 };
 
-/// The panel's other dial, which the remote configuration puts in the place of the first.
+/// The panel's other dial, which the remote configuration puts in the place of the first. Its needle never stops.
 class SpinMeterLevelComplete : public Component {
 public:
+    /// Swings the needle for ever.
+    void MeterMovement();
+    int GetCurrentMultiplier() { return meter->GetCurrentMultiplier(); }
+    void WatchAdCallBack();
+
     void Bind(Binder& settings) override;
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
-    void WatchAdCallBack();
-
     Ref<Object> rewardSystem2X;
     Ref<RewardMeter> meter;
-    Ref<Button> btnWatchAd;
+    Ref<Button> btnWatchAd, btnNext;
     Ref<Text> txtRewardValue;
 };

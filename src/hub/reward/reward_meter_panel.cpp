@@ -7,12 +7,10 @@
 void RewardMeterPanel::Bind(Binder& settings) {
     settings.Link("meter", meter);
     settings.Link("nextButton", nextButton);
-    // The panels that have a home button name the same four things differently.
-    const bool withHome = Self().Find("collectButton") != nullptr;
-    settings.Link(withHome ? "collectButton" : "watchAdButton", watchAdButton);
-    settings.Link(withHome ? "rewardText" : "txtReward", txtReward);
-    settings.Link(withHome ? "reward2X_Text" : "txtReward2X", txtReward2X);
-    settings.Link(withHome ? "resCountText" : "txtTotalResource", txtTotalResource);
+    settings.Link(names.advert, watchAdButton);
+    settings.Link(names.reward, txtReward);
+    settings.Link(names.multiplied, txtReward2X);
+    settings.Link(names.balance, txtTotalResource);
     settings.Link("resFlyToRT", resFlyToRT);
     settings.Link("resIconRT", resIconRT);
 }

@@ -15,6 +15,8 @@
 /// - `homeButton`, if the panel has one: it pays like Next and leaves for the hub, unless `HomeCallBack` is overridden.
 class MiniGameRewardPanel : public RewardMeterPanel {
 public:
+    explicit MiniGameRewardPanel(RewardMeterNames names = {}) : RewardMeterPanel(names) {}
+
     void Bind(Binder& settings) override;
     void OnEnable() override { SetReward(BaseReward()); }
     /// A subclass that counts or reports the level when the panel opens does so here, and calls this too.

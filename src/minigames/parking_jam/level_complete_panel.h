@@ -7,6 +7,7 @@ namespace ParkingJam::Scripts {
 /// The reward panel of an emptied car park. Opening it counts the level as played.
 class LevelCompletePanel : public MiniGameRewardPanel {
 public:
+    LevelCompletePanel() : MiniGameRewardPanel(kHomePanelNames) {}
     void OnFirstFrame() override;
 
 private:

@@ -1,20 +1,28 @@
 #include <fmt/core.h>
 
 #include "hub/ui_manager.h"
+#include "minigames/common/mini_game_reward_panel.h"
 #include "race/gm.h"
 #include "support/game/game_test.h"
 
 namespace {
+
+/// A copy of the panel with a home button, as the parking, climbing and restoration games have.
+class HomePanel : public MiniGameRewardPanel {
+public:
+    HomePanel() : MiniGameRewardPanel(kHomePanelNames) {}
+};
 
 class MiniGameReward : public GameTest {
 protected:
     /// Opens a panel worth 20 coins, in a scene that is not the hub.
     Playtest::Driver& Open(bool paysBeforeAdvert, bool adverts) {
         auto& game = Start("ItemCollection", {.settings = fmt::format(R"({{"advertsAvailable": {}}})", adverts)});
-        panel = Spawn(Data::Parse(
-            fmt::format(R"({{"template": "reward/level_panel", "canvas": {{"order": 40}}, "MiniGameRewardPanel":
+        RegisterComponent<HomePanel>("HomePanel");
+        panel =
+            Spawn(Data::Parse(fmt::format(R"({{"template": "reward/level_panel", "canvas": {{"order": 40}}, "HomePanel":
             {{"RewardList": [20], "advertPlacement": "Test", "paysBeforeAdvert": {}}}}})",
-                        paysBeforeAdvert)));
+                                          paysBeforeAdvert)));
         game.Wait(0.25f);
         return game;
     }

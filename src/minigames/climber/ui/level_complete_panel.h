@@ -9,6 +9,7 @@ namespace project::climber::UI {
 /// The win panel. The level counts as won as soon as it opens.
 class LevelCompletePanel : public MiniGameRewardPanel {
 public:
+    LevelCompletePanel() : MiniGameRewardPanel(kHomePanelNames) {}
     void OnFirstFrame() override {
         MiniGameRewardPanel::OnFirstFrame();
         LevelManager::SetCurrentLevel(std::min(LevelManager::CurrentLevel(), kMostLevels - 1) + 1);
