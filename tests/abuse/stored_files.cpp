@@ -16,8 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-/// Stored integers that only ever grow: the levels reached, the starts, the sessions and the time played.
-constexpr std::array kGrowing = {"current_scene", "current_scene_text", "gameOpenCounter", "userstats_session_id",
+/// Stored integers that only ever grow: the levels reached, the starts, the sessions and the time played. The level
+/// template index "current_scene" is not among them: after the last template it wraps back to the second, while the
+/// shown level number "current_scene_text" goes on growing.
+constexpr std::array kGrowing = {"current_scene_text", "gameOpenCounter", "userstats_session_id",
                                  "userstats_play_time"};
 /// The coin balance: it falls only by a purchase, which adds to what is owned.
 constexpr const char* kBalance = "LifeTimeScore";
