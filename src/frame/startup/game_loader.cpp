@@ -49,11 +49,15 @@ int GameLoader::GetDomainId() {
 }
 
 void GameLoader::OnFirstFrame() {
-    Start(InitializeStuff());
     progressStep = kProgressStep;
     elapsedLimit = kFirstStepAfter;
     maxProgress = kMaxProgress;
-    if (!loadCompleted) return;
+    if (!loadCompleted) {
+        Start(InitializeStuff());
+        return;
+    }
+    // Back here later in the same launch: the services started the first time and stay started, and starting them
+    // again would count, check and announce the launch a second time.
     CloseLoadingPanel();
     Scenes::Load(kHubScene);
 }

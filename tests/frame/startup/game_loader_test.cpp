@@ -78,8 +78,15 @@ TEST_F(StartUpScene, AFailedFetchStillEndsLoadingAndStartsWhatIsOnByDefault) {
     EXPECT_THAT(ServiceLog::Names("appMetrica"), IsEmpty());
 }
 
-TEST_F(StartUpScene, ComingBackGoesStraightToTheHubInTheSameSession) {
+/// Launches, then comes back to the loading scene in the same process: a launch is counted, checked and announced
+/// once, with the analytics service and without it.
+class ComingBack : public StartUpScene, public WithParamInterface<bool> {};
+
+TEST_P(ComingBack, GoesStraightToTheHubInTheSameLaunch) {
+    settings.analyticsAvailable = GetParam();
     StartUp();
+    EXPECT_THAT(ServiceLog::Names("analyticsSetup"), Contains("checkDependencies").Times(1));
+    EXPECT_THAT(ServiceLog::Names("appEvents"), Contains("activateApp"));
     ServiceLog::Forget();
     Scenes::Load(0);
     Frames(2);
@@ -89,6 +96,12 @@ TEST_F(StartUpScene, ComingBackGoesStraightToTheHubInTheSameSession) {
     EXPECT_EQ(Preferences::GetInt("userstats_session_id"), 1);
     EXPECT_EQ(Preferences::GetInt("gameOpenCounter"), 1);
     EXPECT_THAT(ServiceLog::Names("adverts"), IsEmpty());
+    EXPECT_THAT(ServiceLog::Names("appEvents"), IsEmpty());
+    EXPECT_THAT(ServiceLog::Names("analyticsSetup"), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUpScene, ComingBack, Bool(), [](const TestParamInfo<bool>& info) {
+    return info.param ? "WithAnalytics" : "WithoutAnalytics";
+});
 
 }  // namespace
