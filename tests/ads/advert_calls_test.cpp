@@ -58,10 +58,15 @@ TEST_F(AdvertCalls, AnAdvertThatFailsToDisplayAnswersFalseAndTheNextOneLoads) {
 TEST_F(AdvertCalls, ASecondRequestReplacesTheFirst) {
     StartUp();
     AskRewarded("First");
+    // The advert on screen is used up, so the second request is refused at once; its close has no one to answer.
     AskRewarded("Second");
+    EXPECT_THAT(answers, ElementsAre("Second:0"));
+    EXPECT_EQ(ServiceLog::Count("gae_RewadwatchShow"), 1);
     Watch(3);
-    EXPECT_THAT(answers, ElementsAre("Second:1"));
     EXPECT_FALSE(FindObject("TestAdvert"));
+    AskRewarded("Reloaded");
+    Watch(3);
+    EXPECT_THAT(answers, ElementsAre("Second:0", "Reloaded:1"));
 }
 
 TEST_F(AdvertCalls, ARequestFromInsideAnAnswerGetsItsOwnAnswer) {
@@ -109,6 +114,28 @@ TEST_F(AdvertCalls, AnInterstitialHoldsTheGameAndOutlivesASceneLoad) {
     EXPECT_THAT(ServiceLog::Events(),
                 IsSupersetOf({"gae_InterstitialShow", "NextIntAdShow", "gae_InterstitialCompleted"}));
     EXPECT_EQ(ServiceLog::Count("gae_InterstitialLoad"), 2);
+}
+
+TEST_F(AdvertCalls, AShownAdvertIsNotReadyAgainUntilItHasReloaded) {
+    ReportServer server;
+    StartUp();
+    server.Take();
+    const auto shows = [&server] {
+        return std::ranges::count_if(server.Take(), [](const Report& row) { return row.Value("ad_show") == "1"; });
+    };
+    AskInterstitial("First");
+    AskInterstitial("Second");
+    EXPECT_THAT(answers, ElementsAre("Second:0"));
+    EXPECT_EQ(ServiceLog::Count("gae_InterstitialShow"), 1);
+    EXPECT_EQ(ServiceLog::Count("SecondIntAdShow"), 0);
+    EXPECT_EQ(Preferences::GetInt("IntAdCounter"), 100001);
+    EXPECT_EQ(shows(), 1);
+
+    Watch(0);
+    AskInterstitial("Reloaded");
+    Watch(0);
+    EXPECT_THAT(answers, ElementsAre("Second:0", "Reloaded:1"));
+    EXPECT_EQ(Preferences::GetInt("IntAdCounter"), 100002);
 }
 
 TEST_F(AdvertCalls, TheNoAdsFlagLeavesOnlyRewardedAdverts) {

@@ -19,7 +19,8 @@ constexpr std::string_view kService = "adverts";
 constexpr float kStartSeconds = 0.78f;
 constexpr float kLoadSeconds = 0.1f;
 
-/// An advert stays here until it has been closed.
+/// Loaded adverts. As with a real network, one that is shown is used up: it leaves at once, and that unit is ready
+/// again only once it has loaded anew.
 std::set<std::pair<AdKind, std::string>> ready;
 Ref<TestAdvert> onScreen;
 Ref<Object> banner;
@@ -28,7 +29,7 @@ bool Record(const std::string& action, AdKind kind) {
     return StandIn::Record(kService, action + (kind == AdKind::Rewarded ? "Rewarded" : "Interstitial"));
 }
 
-void Open(AdKind kind, const std::string& unit) {
+void Open(AdKind kind) {
     Spawn("stand_ins/test_advert", nullptr, [kind](Object& screen) {
         onScreen = screen.Add<TestAdvert>();
         onScreen->kind = kind;
@@ -40,9 +41,8 @@ void Open(AdKind kind, const std::string& unit) {
     onScreen->rewardEarned.Subscribe(onScreen.Get(), [kind] {
         if (Record("earn", kind)) Events(kind).rewardReceived.Raise();
     });
-    onScreen->closed.Subscribe(onScreen.Get(), [kind, unit] {
+    onScreen->closed.Subscribe(onScreen.Get(), [kind] {
         onScreen = nullptr;
-        ready.erase({kind, unit});
         Record("close", kind);
         Events(kind).hidden.Raise();
     });
@@ -74,8 +74,9 @@ bool IsReady(AdKind kind, const std::string& unit) {
 
 void Show(AdKind kind, const std::string& unit) {
     if (onScreen && onScreen->kind == kind) return;  // Its close will answer.
-    if (Record("show", kind) && !onScreen && IsReady(kind, unit)) return Open(kind, unit);
+    const bool shown = Record("show", kind) && !onScreen && IsReady(kind, unit);
     ready.erase({kind, unit});
+    if (shown) return Open(kind);
     StandIn::Later(0, [kind] { Events(kind).displayFailed.Raise(); });
 }
 
