@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/interface.h"
 #include "hub/model_icon.h"
+#include "platform/device.h"
 #include "platform/services.h"
 
 namespace App {
@@ -36,7 +37,7 @@ Game::Game(const Options& options) : lock(options.dataFolder) {
                      .version = JANDOR_VERSION,
                      .dataFolder = options.dataFolder,
                      .isEditor = options.editor};
-    Screen::SetWindow(options.size, Screen::Dpi());
+    Screen::SetWindow(options.size, Platform::Device::Dpi() * options.pixelsPerPoint);
     Random::Seed(options.seed);
     Preferences::Open(options.dataFolder / "preferences.json");
 

@@ -20,6 +20,7 @@ void Play(App::Options options) {
     Platform::Window window("Jandor", options.size, Platform::Window::Kind::OnScreen);
     Renderer renderer;
     options.size = Screen::WindowPixels();
+    options.pixelsPerPoint = window.PixelsPerPoint();
     App::Game game(options);
     Audio::OpenDevice();
     App::FramePacer pacer;

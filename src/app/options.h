@@ -13,6 +13,7 @@ struct Options {
     Engine::IVec2 size{540, 960};  ///< Pixels.
     std::uint64_t seed = 1;
     bool editor = false;
+    float pixelsPerPoint = 1;  ///< More than one in a window on a monitor of fine pixels.
 };
 
 /// Reads "540x960". Throws, with one line for the user, on anything else.

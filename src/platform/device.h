@@ -21,5 +21,7 @@ long UtcOffset(double unixSeconds);
 bool IsNetworkReachable();
 /// False inside the editor, where what only a phone can do is left out.
 bool IsMobile();
+/// Dots per inch of the screen, for a screen whose every point is one pixel.
+float Dpi();
 
 }  // namespace Platform::Device

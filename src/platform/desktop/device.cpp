@@ -15,6 +15,9 @@ namespace Platform::Device {
 namespace {
 
 constexpr std::string_view kIdKey = "deviceId";
+/// A window stands for a device, not for the desk's monitor: at this density a 540 x 960 window measures a phone's
+/// 6.1 inches and 768 x 1024 a small tablet's 7.1.
+constexpr float kStandInDpi = 180;
 
 constexpr std::pair<std::string_view, const char*> kLanguages[] = {
     {"ar", "Arabic"},  {"de", "German"},  {"en", "English"},    {"es", "Spanish"},    {"fr", "French"},
@@ -99,6 +102,10 @@ bool IsNetworkReachable() {
 
 bool IsMobile() {
     return !Engine::Application().isEditor;
+}
+
+float Dpi() {
+    return kStandInDpi;
 }
 
 }  // namespace Platform::Device

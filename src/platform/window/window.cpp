@@ -3,18 +3,19 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "platform/device.h"
 
 namespace Platform {
 namespace {
 
 using namespace Engine;
 
-constexpr float kUsualDpi = 96;
 constexpr IVec2 kSmallestWindow{120, 160};
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -151,9 +152,14 @@ void Window::Present() {
 void Window::UpdateScreen() const {
     IVec2 pixels;
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    float dpi = 0;
-    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
-    Screen::SetWindow(pixels, dpi > 0 ? dpi : kUsualDpi);
+    // The window stands for a device with as many points as it has, whatever the desk's monitor measures.
+    Screen::SetWindow(pixels, Device::Dpi() * PixelsPerPoint());
+}
+
+float Window::PixelsPerPoint() const {
+    IVec2 pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    return std::max(static_cast<float>(pixels.x), 1.0f) / SizeInPoints().x;
 }
 
 Vec2 Window::ToScreen(Vec2 points) const {

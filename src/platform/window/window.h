@@ -25,6 +25,8 @@ public:
     static void WaitForEvent();
     void Present();
 
+    /// Pixels to each of the window's points: more than one on a monitor of fine pixels.
+    float PixelsPerPoint() const;
     bool HasFocus() const { return focused; }
     bool IsClosed() const { return closed; }
 
