@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Vorlan {
 
@@ -40,10 +41,51 @@ enum AdPlacementKey {
 };
 // clang-format on
 
+/// The ad units that the placement keys load, and the networks' own keys.
 namespace AdPlacement {
 
-inline constexpr const char* ironsrc_default_rewardedKey = "DefaultRewardedVideo";
-inline constexpr const char* ironsrc_default_interstitialKey = "DefaultInterstitial";
+// Units of networks that this edition does not serve: empty, so that their keys count as failures at once.
+inline constexpr std::string_view fb_placement_id = "";
+inline constexpr std::string_view fb_placement_id_high = "";
+inline constexpr std::string_view fb_placement_id_medium = "";
+inline constexpr std::string_view fb_placement_id_low = "";
+inline constexpr std::string_view fb_placement_id_default = "";
+inline constexpr std::string_view fb_placement_id_upperTH = "";
+inline constexpr std::string_view fb_placement_id_lowerTH = "";
+inline constexpr std::string_view facebook_interstitial_id_01 = "";
+inline constexpr std::string_view facebook_interstitial_id_02 = "";
+inline constexpr std::string_view admob_adunit_id_25 = "";
+inline constexpr std::string_view admob_adunit_id_20 = "";
+inline constexpr std::string_view admob_adunit_id_15 = "";
+inline constexpr std::string_view admob_adunit_id_10 = "";
+inline constexpr std::string_view admob_adunit_id_07 = "";
+inline constexpr std::string_view admob_adunit_id_05 = "";
+inline constexpr std::string_view admob_adunit_id_03 = "";
+inline constexpr std::string_view admob_adunit_id_default = "";
+inline constexpr std::string_view admob_interstitial_id_01 = "";
+inline constexpr std::string_view admob_interstitial_id_02 = "";
+inline constexpr std::string_view admob_interstitial_id_03 = "";
+inline constexpr std::string_view admob_interstitial_id_04 = "";
+inline constexpr std::string_view orvaneads_rw_01 = "";
+inline constexpr std::string_view orvaneads_rw_02 = "";
+inline constexpr std::string_view orvaneads_rw_03 = "";
+inline constexpr std::string_view orvaneads_rw_04 = "";
+inline constexpr std::string_view orvaneads_int_01 = "";
+inline constexpr std::string_view orvaneads_int_02 = "";
+inline constexpr std::string_view orvaneads_int_03 = "";
+inline constexpr std::string_view orvaneads_int_04 = "";
+
+inline constexpr std::string_view ironsrc_default_rewardedKey = "DefaultRewardedVideo";
+inline constexpr std::string_view ironsrc_default_interstitialKey = "DefaultInterstitial";
+
+// The mediation service's key and units, and the application keys of the other networks: settings, never logged.
+const std::string& applovin_app_key();
+const std::string& applovin_default_rewarded_key();
+const std::string& applovin_default_interstitial_key();
+const std::string& applovin_default_banner_key();
+const std::string& admob_app_id();
+const std::string& ironsrc_app_key();
+const std::string& orvaneads_game_id();
 
 /// Who serves a key, and as what.
 struct Route {
@@ -53,7 +95,7 @@ struct Route {
 };
 
 Route RouteOf(int key);
-/// Empty for most keys: only two networks have units.
+/// The unit that a placement key loads; empty for a key that has none.
 std::string UnitOf(int key);
 
 }  // namespace AdPlacement

@@ -24,6 +24,7 @@ void AdViewer::ShowOnlineVideoAd() {
     if (!waterfall || !waterfall->IsVideoAdsAvailable()) return GiveRewardToCaller(false);
     ThingsToDoBeforeAdOpened();
     waterfall->ShowVideoAds(std::bind_front(&AdViewer::OnlineAdViewCompleted, this));
+    ThingsToDoAfterAdOpened();
 }
 
 void AdViewer::ThingsToDoBeforeAdOpened() const {
@@ -33,11 +34,14 @@ void AdViewer::ThingsToDoBeforeAdOpened() const {
 }
 
 void AdViewer::OnlineAdViewCompleted(bool success) {
-    if (success) {
-        Logger::LogEvent(adSource + "OnlineAdComplete");
-        Logger::LogEvent("gae_Rewadwatchcompleted");
-    }
+    ThingsToDoAfterAdClosed(success);
     GiveRewardToCaller(success);
+}
+
+void AdViewer::ThingsToDoAfterAdClosed(bool success) const {
+    if (!success) return;
+    Logger::LogEvent(adSource + "OnlineAdComplete");
+    Logger::LogEvent("gae_Rewadwatchcompleted");
 }
 
 void AdViewer::GiveRewardToCaller(bool result) {

@@ -22,7 +22,10 @@ private:
 
     void ShowOnlineVideoAd();
     void ThingsToDoBeforeAdOpened() const;
+    /// Nothing waits on the open advert: it holds the game still by itself.
+    static void ThingsToDoAfterAdOpened() {}
     void OnlineAdViewCompleted(bool success);
+    void ThingsToDoAfterAdClosed(bool success) const;
     void GiveRewardToCaller(bool result);
 
     AdCallback adViewCompleteCallback;

@@ -1,7 +1,7 @@
 #include "ads/applovin_controller.h"
 
+#include "ads/ad_placement.h"
 #include "platform/mediation.h"
-#include "platform/settings.h"
 
 namespace Vorlan {
 
@@ -17,20 +17,38 @@ void ApplovinController::Init(AdCallback initCallback) {
         InitBannerAd();
         Answer(initCallback, true);
     });
-    Mediation::Initialize(Platform::Settings().keys.mediationSdkKey);
-}
-
-void ApplovinController::Forward(Event<>& notice, const AdCallback& callback, bool result) {
-    notice.Subscribe(this, [&callback, result] { Answer(callback, result); });
+    Mediation::Initialize(AdPlacement::applovin_app_key());
 }
 
 void ApplovinController::InitRewardedAd() {
     Mediation::AdEvents& events = Mediation::Events(Rewarded);
-    Forward(events.loaded, onRWAdLoadCallback, true);
-    Forward(events.loadFailed, onRWAdLoadCallback, false);
-    Forward(events.displayFailed, onRWCloseCallback, false);
-    events.rewardReceived.Subscribe(this, [this] { rewardPending = true; });
-    events.hidden.Subscribe(this, [this] { Answer(onRWCloseCallback, std::exchange(rewardPending, false)); });
+    events.loaded.Subscribe(this, &ApplovinController::OnRewardedAdLoadedEvent);
+    events.loadFailed.Subscribe(this, &ApplovinController::OnRewardedAdFailedEvent);
+    events.displayFailed.Subscribe(this, &ApplovinController::OnRewardedAdFailedToDisplayEvent);
+    events.displayed.Subscribe(this, &ApplovinController::OnRewardedAdDisplayedEvent);
+    events.clicked.Subscribe(this, &ApplovinController::OnRewardedAdClickedEvent);
+    events.hidden.Subscribe(this, &ApplovinController::OnRewardedAdDismissedEvent);
+    events.rewardReceived.Subscribe(this, &ApplovinController::OnRewardedAdReceivedRewardEvent);
+}
+
+void ApplovinController::OnRewardedAdLoadedEvent() {
+    Answer(onRWAdLoadCallback, true);
+}
+
+void ApplovinController::OnRewardedAdFailedEvent() {
+    Answer(onRWAdLoadCallback, false);
+}
+
+void ApplovinController::OnRewardedAdFailedToDisplayEvent() {
+    Answer(onRWCloseCallback, false);
+}
+
+void ApplovinController::OnRewardedAdReceivedRewardEvent() {
+    rewardPending = true;
+}
+
+void ApplovinController::OnRewardedAdDismissedEvent() {
+    Answer(onRWCloseCallback, std::exchange(rewardPending, false));
 }
 
 void ApplovinController::LoadRewardedAd(const std::string& adUnitId, AdCallback adLoadCallback) {
@@ -50,10 +68,26 @@ void ApplovinController::ShowRewardedAd(AdCallback closeCallback) {
 
 void ApplovinController::InitInterstitialAd() {
     Mediation::AdEvents& events = Mediation::Events(Interstitial);
-    Forward(events.loaded, onINTAdLoadCallback, true);
-    Forward(events.loadFailed, onINTAdLoadCallback, false);
-    Forward(events.displayFailed, onINTCloseCallback, false);
-    Forward(events.hidden, onINTCloseCallback, true);
+    events.loaded.Subscribe(this, &ApplovinController::OnInterstitialLoadedEvent);
+    events.loadFailed.Subscribe(this, &ApplovinController::OnInterstitialFailedEvent);
+    events.displayFailed.Subscribe(this, &ApplovinController::InterstitialFailedToDisplayEvent);
+    events.hidden.Subscribe(this, &ApplovinController::OnInterstitialDismissedEvent);
+}
+
+void ApplovinController::OnInterstitialLoadedEvent() {
+    Answer(onINTAdLoadCallback, true);
+}
+
+void ApplovinController::OnInterstitialFailedEvent() {
+    Answer(onINTAdLoadCallback, false);
+}
+
+void ApplovinController::InterstitialFailedToDisplayEvent() {
+    Answer(onINTCloseCallback, false);
+}
+
+void ApplovinController::OnInterstitialDismissedEvent() {
+    Answer(onINTCloseCallback, true);
 }
 
 void ApplovinController::LoadInterstitialAd(const std::string& adUnitId, AdCallback adLoadCallback) {

@@ -32,8 +32,19 @@ public:
     static Routine RunPostUpdate(AdCallback action, bool value);
 
 private:
-    /// Lets a notice of the service answer one of the stored callbacks.
-    void Forward(Event<>& notice, const AdCallback& callback, bool result);
+    // What the service tells of rewarded adverts. The stored callbacks stay, and answer every later notice too.
+    void OnRewardedAdLoadedEvent();
+    void OnRewardedAdFailedEvent();
+    void OnRewardedAdFailedToDisplayEvent();
+    static void OnRewardedAdDisplayedEvent() {}
+    static void OnRewardedAdClickedEvent() {}
+    void OnRewardedAdReceivedRewardEvent();
+    void OnRewardedAdDismissedEvent();
+    // And of interstitials.
+    void OnInterstitialLoadedEvent();
+    void OnInterstitialFailedEvent();
+    void InterstitialFailedToDisplayEvent();
+    void OnInterstitialDismissedEvent();
 
     AdCallback onRWAdLoadCallback;
     AdCallback onRWCloseCallback;

@@ -1,11 +1,11 @@
 #include "ads/mobile_ads_manager.h"
 
+#include "ads/ad_placement.h"
 #include "ads/applovin_controller.h"
 #include "engine/storage/preferences.h"
 #include "frame/constants.h"
 #include "frame/os_version_checker.h"
 #include "frame/tag_manager.h"
-#include "platform/settings.h"
 #include "telemetry/logger.h"
 #include "telemetry/networking.h"
 
@@ -38,7 +38,7 @@ bool MobileAdsManager::IsAdBlocked() {
 
 void MobileAdsManager::LoadInterstitialAd() {
     if (IsAdBlocked()) return;
-    ApplovinController::Instance()->LoadInterstitialAd(Platform::Settings().keys.interstitialUnit,
+    ApplovinController::Instance()->LoadInterstitialAd(AdPlacement::applovin_default_interstitial_key(),
                                                        Guard(this, &MobileAdsManager::InterstitialAdLoaded));
     Report({.request_sent = true});
 }
@@ -53,8 +53,11 @@ void MobileAdsManager::InterstitialAdLoaded(bool ok) {
 
 bool MobileAdsManager::IsInterstitialAdAvialable() {
     const Ref<ApplovinController> adapter = ApplovinController::Instance();
-    return !IsAdBlocked() && OSVersionChecker::OSVersionGreaterOrEqual(kOldestSystem) && adapter &&
-           adapter->IsInterstitialAdAvailable();
+    return !IsAdBlocked() && OSVersionPassed() && adapter && adapter->IsInterstitialAdAvailable();
+}
+
+bool MobileAdsManager::OSVersionPassed() {
+    return OSVersionChecker::OSVersionGreaterOrEqual(kOldestSystem);
 }
 
 void MobileAdsManager::ShowInterstitial(AdCallback callback, const std::string& placement) {
@@ -86,7 +89,7 @@ void MobileAdsManager::InterstitialAdClosed(bool result) {
 }
 
 void MobileAdsManager::LoadBanner() {
-    if (IsBannerAllowed()) ApplovinController::Instance()->LoadBanner(Platform::Settings().keys.bannerUnit);
+    if (IsBannerAllowed()) ApplovinController::Instance()->LoadBanner(AdPlacement::applovin_default_banner_key());
 }
 
 void MobileAdsManager::ShowBanner() {

@@ -30,6 +30,8 @@ public:
 
 private:
     static bool IsInterstitialAdAvialable();
+    /// Whether the system is new enough for interstitials.
+    static bool OSVersionPassed();
     static void UpdateIntAdShowCounter();
     void LoadInterstitialAd();
     void InterstitialAdLoaded(bool ok);

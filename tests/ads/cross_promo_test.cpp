@@ -116,6 +116,15 @@ TEST_F(CrossPromo, TheFullScreenAdvertPlaysCountsDownAndOnlyThenCloses) {
     EXPECT_THAT(server.Take(), ElementsAre(row("&ad_start=1"), row("&install_clicked=1"), row("&adshow_complete=1")));
 }
 
+TEST_F(CrossPromo, AnAdvertShownWithNoOneToAnswerLogsNoCompletion) {
+    Host().ShowAd({});
+    Run(10.4f);
+    Click("closeButton");
+    EXPECT_FALSE(FindObject("videoRawImage"));
+    EXPECT_THAT(ServiceLog::Events(), Contains(HasSubstr("gView_")));
+    EXPECT_THAT(ServiceLog::Events(), Not(Contains(HasSubstr("ShowCompleted"))));
+}
+
 TEST_F(CrossPromo, TheRectangleIgnoresWeightsStartsOnceAndLogsTheGameThatWasTapped) {
     AdLoader& loader = Host(
         R"({"ads": [{"name": "Big", "bundleId": "a", "storelink": "https://s.example/?id=com.big", "clipWeight": 9},

@@ -68,7 +68,9 @@ void AdLoader::StopVideo() const {
 }
 
 void AdLoader::RewardedCrossPromoComplete(bool result) {
-    AnswerOnce(RewardedAdCompleteCallback, result);
+    const AdCallback callback = std::exchange(RewardedAdCompleteCallback, {});
+    if (!callback) return;
+    Answer(callback, result);
     LogStep("ShowCompleted");
 }
 
