@@ -69,6 +69,11 @@ public:
     }
 
     bool DontDestroyLoad = false;
+    /// A title for the instance's messages; empty, and nothing shows it.
+    std::string emptyTitle;
+    /// For the instance to learn that the game is quitting; nothing sets them.
+    static inline bool applicationIsQuittingFlag = false;
+    static inline bool applicationIsQuitting = false;
 
 protected:
     /// At creation, for the instance in use only.

@@ -4,6 +4,7 @@ namespace MySDK {
 
 void AnchorMover::Bind(Binder& settings) {
     AnimatorBase::Bind(settings);
+    settings.Value("IsLocal", IsLocal);
     settings.Value("FinalPosition", FinalPosition);
 }
 

@@ -13,6 +13,8 @@ public:
     void OnCreate() override;
     void ResetValues() override;
 
+    /// Anchored positions are the parent's in any case, so this changes nothing.
+    bool IsLocal = false;
     Vec3 FinalPosition{0};
 
 private:

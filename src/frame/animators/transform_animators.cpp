@@ -40,7 +40,9 @@ void Rotator::ResetValues() {
 }
 
 Engine::Tween Rotator::MakeTween() {
-    return Tweens::RotateLocal(Self(), FinalLocalRotation, Duration, RotateMode::OwnAxes);
+    // Turning about the object's own axes adds to where it stands, whether that is read locally or in the world.
+    return (IsLocal ? Tweens::RotateLocal : Tweens::Rotate)(Self(), FinalLocalRotation, Duration, RotateMode::OwnAxes)
+        .Relative(IsRelative);
 }
 
 void Scaler::Bind(Binder& settings) {

@@ -10,38 +10,34 @@ namespace Tools::Helpers::DebugUtils {
 inline constexpr Engine::Color kYellow{1, 0.92f, 0.016f, 1};
 inline constexpr Engine::Color kRed{1, 0, 0, 1};
 
-struct Options {
-    bool isLogEnabled = true;
-    bool isWarningEnabled = true;
-    bool isErrorEnabled = true;
-    Engine::Color logColor = Engine::kWhite;
-    Engine::Color warningColor = kYellow;
-    Engine::Color errorColor = kRed;
-};
-
-inline Options options;
+inline bool _IsLogEnabled = true;
+inline bool _IsWarningEnabled = true;
+inline bool _IsErrorEnabled = true;
+inline Engine::Color _LogColor = Engine::kWhite;
+inline Engine::Color _WarningColor = kYellow;
+inline Engine::Color _ErrorColor = kRed;
 
 inline void Log(std::string_view /*message*/) {}
 inline void LogWarning(std::string_view /*message*/) {}
 inline void LogError(std::string_view /*message*/) {}
 
 inline void UpdateLogStatus(bool enabled) {
-    options.isLogEnabled = enabled;
+    _IsLogEnabled = enabled;
 }
 inline void UpdateWarningStatus(bool enabled) {
-    options.isWarningEnabled = enabled;
+    _IsWarningEnabled = enabled;
 }
 inline void UpdateErrorStatus(bool enabled) {
-    options.isErrorEnabled = enabled;
+    _IsErrorEnabled = enabled;
 }
 inline void UpdateLogColor(Engine::Color color) {
-    options.logColor = color;
+    _LogColor = color;
 }
 inline void UpdateWarningColor(Engine::Color color) {
-    options.warningColor = color;
+    _WarningColor = color;
 }
 inline void UpdateErrorColor(Engine::Color color) {
-    options.errorColor = color;
+    _ErrorColor = color;
 }
 
 }  // namespace Tools::Helpers::DebugUtils
