@@ -9,18 +9,6 @@
 namespace TagManager {
 namespace {
 
-Platform::Parameter DefaultOf(const IntKey& key) {
-    return {std::string(key.name), key.fallback};
-}
-
-Platform::Parameter DefaultOf(const TextKey& key) {
-    return {std::string(key.name), std::string(key.fallback)};
-}
-
-Platform::Parameters DefaultsOf(const auto&... keys) {
-    return {DefaultOf(keys)...};
-}
-
 /// Empty unless every piece is a number.
 std::vector<int> ParseIntList(std::string_view text) {
     std::vector<int> numbers;
@@ -35,16 +23,18 @@ std::vector<int> ParseIntList(std::string_view text) {
 }  // namespace
 
 Platform::Parameters Defaults() {
-    return DefaultsOf(KEY_ENABLE_TENJIN, KEY_INITIAL_CV_IMPRESSION, KEY_CV_STEP_IMPRESSION, KEY_INITIAL_CV_PURCHASE,
-                      KEY_CV_STEP_PURCHASE, KEY_CONVERSION_VALUE_LIFETIME_HOUR, KEY_IDFA_LEVELS, KEY_IDFA_POPUP_TYPE,
-                      KEY_IDFA_MESSSAGE, KEY_AD_SEQUENCE, KEY_BANNER_ENABLED, KEY_CROSSPROMOMINIRECT_POSITION,
-                      KEY_APPLE_STORE_OPEN_TYPE, KEY_PLAYER_PROGRESSION_MAX_SESSION_ID, KEY_LEVEL_PREFAB_ID,
-                      KEY_LOCAL_NOTIFICATION_ENABLED, KEY_LOCAL_NOTIFICATION_ORDINAL_DAYS,
-                      KEY_LOCAL_NOTIFICATION_MSG_SET, KEY_INT_SHOW_LEVEL, KEY_INTER_DISABLED_DEVICES,
-                      KEY_MIN_ELIGIBLE_OS_VERSION_FOR_INT_AD, KEY_INT_ASSEMBLETYPE, KEY_INT_CAMTYPE, KEY_INT_POPUP_TEXT,
-                      KEY_LEVEL_VEHICLE_ID, KEY_EVENT_BUTTON_ENABLED, KEY_BOT_LEVEL_ID, KEY_START_UNLOCK_POPUP,
-                      KEY_LEVEL_END_OFFER, KEY_SPIN_AD_REWARD_ENABLED, KEY_COLLECT_KEY_START_LEVEL,
-                      KEY_BONUS_LEVEL_MODIFIER, KEY_ENABLE_APPSFLYER, KEY_ENABLE_APPMETRICA, KEY_MINI_GAME_MODIFIER);
+    Platform::Parameters defaults(kRemoteTable.size());
+    for (const RemoteRow& row : kRemoteTable) {
+        Platform::Parameter& parameter = defaults[row.registered - 1];
+        parameter.name = row.name;
+        // Numbers go as numbers, lists and texts as text.
+        if (const int* number = std::get_if<int>(&row.fallback)) {
+            parameter.value = *number;
+        } else {
+            parameter.value = std::string(std::get<std::string_view>(row.fallback));
+        }
+    }
+    return defaults;
 }
 
 int Int(const IntKey& key) {

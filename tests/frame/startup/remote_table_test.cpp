@@ -54,4 +54,20 @@ TEST_F(RemoteTable, FetchedValuesLieOverTheRegisteredDefaults) {
     EXPECT_FALSE(TagManager::IsBannerActivated());
 }
 
+TEST_F(RemoteTable, DefaultsAreHandedOverInTheirOwnOrderWithNumbersAsNumbers) {
+    const Platform::Parameters defaults = TagManager::Defaults();
+    ASSERT_EQ(defaults.size(), 35u);
+    std::vector<std::string> names;
+    for (const Platform::Parameter& parameter : defaults) names.push_back(parameter.name);
+    EXPECT_THAT(
+        std::vector(names.begin() + 5, names.begin() + 10),
+        ElementsAre("ConversionValueLifetimeInHour", "IDFAPromptlevels", "IDFAPopupType", "IDFAMsg", "adSearchOrder2"));
+    EXPECT_THAT(std::vector(names.begin() + 19, names.begin() + 27),
+                ElementsAre("IntDisabledModels", "MinOSvForIntAd", "assembleType", "camType", "PopUpText",
+                            "LevelVehicleIdList", "EventButton", "LevelBotList"));
+    EXPECT_EQ(names.back(), "MiniGameModifier");
+    EXPECT_EQ(std::get<int>(defaults[7].value), 0);
+    EXPECT_EQ(std::get<std::string>(defaults[9].value), "701");
+}
+
 }  // namespace
