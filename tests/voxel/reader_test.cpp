@@ -61,7 +61,8 @@ TEST(VoxReader, SaysWhatIsWrongWithABadFile) {
         {File(kCube + Show({1})), "no model 1"},
         {File(Block({257, 1, 1}, {}) + Show({0})), "a side is 1 to 256"},
         {File(Block({1, 0, 1}, {}) + Show({0})), "a side is 1 to 256"},
-        {File(Block({256, 256, 256}, {}) + Show({0, 0, 0})), "more models or voxels"},
+        {File(Block({256, 256, 256}, {}) + Show({0, 0})), "cells"},
+        {File(Block({256, 128, 1}, {}) + Show({0, 0})), "cells"},
         {File(Block({1, 1, 1}, std::vector(1000, Record(0, 0, 0))) + Show(std::vector(1000, 0))),
          "more models or voxels"},
         {File(Transform(0, 1) + Group(1, {2}) + Transform(2, 3) + Group(3, {0})), "loops"},
@@ -74,6 +75,11 @@ TEST(VoxReader, SaysWhatIsWrongWithABadFile) {
     for (const auto& bad : cases) {
         EXPECT_THAT([&] { Read(bad.first); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(bad.second)));
     }
+}
+
+TEST(VoxReader, TakesAFileWhoseModelsFillTheirShareOfCells) {
+    const auto file = Read(File(Block({256, 64, 1}, {}) + Show({0, 0})));
+    EXPECT_EQ(file.Models.size(), 2u);
 }
 
 TEST(VoxReader, RefusesAFileCutOffAnywhere) {

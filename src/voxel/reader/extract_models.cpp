@@ -16,7 +16,9 @@ using Exceptions::InvalidDataException;
 constexpr std::size_t kMaxModels = 4096;
 constexpr std::size_t kMaxRepeatedVoxels = 1 << 19;
 constexpr std::size_t kMaxNameBytes = 1 << 20;
-constexpr std::size_t kMaxCells = 2 * kMaxSide * kMaxSide * kMaxSide;
+/// Over twice the town's largest building. Each cell costs a few bytes in the grid and its copies, but a surface
+/// as broken as a checkerboard costs some 700 bytes a cell in meshes, so this keeps any file to a few tens of MiB.
+constexpr std::size_t kMaxCells = 1 << 15;
 
 /// What the models of one file have used of the limits above.
 struct Budget {
@@ -32,10 +34,13 @@ struct Budget {
                 fmt::format("model {} has the size {}; a side is 1 to {}", model.Id, ToString(size), kMaxSide));
         }
         cells += static_cast<std::size_t>(size.x * size.y * size.z);
+        if (cells > kMaxCells) {
+            throw InvalidDataException(
+                fmt::format("the models have over {} cells, which is all a file may hold", kMaxCells));
+        }
         if (model.IsCopy) repeatedVoxels += voxels;
         if (model.Name) nameBytes += model.Name->size();
-        if (++models > kMaxModels || repeatedVoxels > kMaxRepeatedVoxels || nameBytes > kMaxNameBytes ||
-            cells > kMaxCells) {
+        if (++models > kMaxModels || repeatedVoxels > kMaxRepeatedVoxels || nameBytes > kMaxNameBytes) {
             throw InvalidDataException("the scene graph makes more models or voxels than a file may hold");
         }
     }
