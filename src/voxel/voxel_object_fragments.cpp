@@ -100,7 +100,6 @@ void VoxelObject::Release(VoxelFragment& fragment, const Impact& impact) {
     if (object.Parent()) object.SetParent(nullptr);
     object.Show();
     body.AddForce(impact.normal * destructionGS->collisionForce, ForceMode::Impulse);
-    onFragmentReleased.Raise(object);
 }
 
 }  // namespace Shardwork

@@ -96,7 +96,6 @@ struct VoxelSettings {
 
     Event<Vec3, float> onDestruction;                   ///< The impact's point and strength.
     Event<Vec3, float, float> onDestructionPercentage;  ///< The same, and the share that is gone, from 0 to 1.
-    Event<Object&> onFragmentReleased;
     Event<> onFullyDestructed;
 
     VoxelSettings() { ResetDestructionSettings(); }

@@ -4,13 +4,13 @@
 
 namespace CarAttack {
 
-/// Stands a voxel model on its plot, and brings all of it down once a car has knocked a hole in it.
+/// Stands a voxel model on its plot. Cars bite it apart contact by contact; what is left of it last leaves coins.
 class Building : public Component {
 public:
-    /// Empty once it has fallen.
+    /// Empty once nothing is left of it.
     Ref<Shardwork::VoxelObject> voxels;
 
-    bool IsStanding() const { return voxels && !falling; }
+    bool IsStanding() const { return static_cast<bool>(voxels); }
 
     void Bind(Binder& settings) override;
     void OnCreate() override;
@@ -18,17 +18,16 @@ public:
 
 private:
     float Height() const;
-    Routine Topple();
-    void Toss(Object& fragment) const;
+    void Place();
+    void Bitten(Vec3 point) const;
+    void Fallen();
     void DropCoins() const;
 
-    int storeys = 1;  ///< It falls in this many waves, from the top.
     int coins = 0;
-    float burst = 6;        ///< Units a second with which fragments leave.
+    Vec3 middle{0};         ///< Of the plot, at the height of a car.
     Ref<Object> lockSign;   ///< Shown until the player is strong enough for a big building.
     Ref<Object> footprint;  ///< What only a standing building has.
     bool placed = false;
-    bool falling = false;
 };
 
 }  // namespace CarAttack

@@ -3,6 +3,7 @@
 #include "minigames/car_attack/effects.h"
 #include "minigames/car_attack/match_fixture.h"
 #include "support/service_log.h"
+#include "voxel/voxel_pieces.h"
 
 namespace {
 
@@ -79,27 +80,53 @@ TEST_F(CarAttackTest, AnEqualLevelLosesAndTheMatchStartsOver) {
     EXPECT_EQ(Preferences::GetInt("LifeTimeScore"), 0);
 }
 
-TEST_F(CarAttackTest, ASmallBuildingFallsForOneLevelAndItsCoinsAreDrawnIn) {
+TEST_F(CarAttackTest, EachContactWithASmallBuildingBitesItAndGrowsThePlayerUntilItsCoinsAreDrawnIn) {
     Begin();
+    const std::vector<Building*> buildings = FindComponents<Building>();
+    const Building& cottage = **std::ranges::min_element(buildings, {}, [](const Building* building) {
+        return glm::distance(building->Self().Position(), Vec3(-9, 0, -43));
+    });
+    const int whole = cottage.voxels->GetVoxelCount();
+    const Shardwork::VoxelObject& voxels = *cottage.voxels;
     Player().Self().SetPosition({-9, 0, -50});
-    Drag({0, 200}, 0.25f);
+    driver->Press(Playtest::Driver::At(0.5f, 0.4f));
+    driver->Move(Playtest::Driver::At(0.5f, 0.4f) + Vec2(0, 200));
+    driver->Until([&] { return voxels.GetVoxelCount() < whole; }, 1, "a bite");
+    driver->Release();
+    ASSERT_TRUE(cottage.IsStanding()) << "the first contact takes a bite, not the whole building";
+    EXPECT_LT(voxels.GetVoxelCount(), whole);
     EXPECT_THAT(ServiceLog::Vibrations(), testing::Contains(100));
+
+    // The fragments of a bite keep the building's scale and leave with the impulse of their release alone.
+    const auto released = std::ranges::find_if(
+        voxels.fragmentsT, [](const auto& fragment) { return fragment && fragment->Self().IsActive(); });
+    ASSERT_NE(released, voxels.fragmentsT.end());
+    const Object& fragment = (*released)->Self();
+    EXPECT_FLOAT_EQ(fragment.LocalScale().x, voxels.objectScale);
+    EXPECT_EQ(fragment.layer, kDebrisLayer);
+    EXPECT_NEAR(fragment.Require<Body>().Velocity().y, 0, 0.5f);
+
+    Drag({0, 200}, 0.4f);
+    EXPECT_FALSE(cottage.IsStanding()) << "a second contact takes the rest";
     EXPECT_TRUE(FindObject("coin"));
     driver->Wait(3.2f);
-    EXPECT_EQ(Player().level, 4);
+    EXPECT_EQ(Player().level, 5);
     EXPECT_FALSE(FindObject("coin"));
-    EXPECT_EQ(FindComponents<Shardwork::VoxelObject>().size(), FindComponents<Building>().size() - 1);
+    EXPECT_TRUE(std::ranges::none_of(FindComponents<Shardwork::VoxelFragment>(), [](const auto* piece) {
+        return piece->Self().IsActive();
+    })) << "every fragment that was let go has flown into the player";
 }
 
-TEST_F(CarAttackTest, ABigBuildingStopsACarBelowLevelElevenAndFallsToOneThatHasIt) {
+TEST_F(CarAttackTest, ABigBuildingStopsACarBelowLevelElevenAndYieldsToOneThatHasIt) {
     Begin();
     FindObject("Rivals")->Destroy();
     const Building& hall = FindObject("town_hall")->Require<Building>();
+    const int whole = hall.voxels->GetVoxelCount();
     for (const int level : {10, 11}) {
         Player().level = level;
         Player().Self().SetPosition({13, 0, 28});
         Drag({-20, 200}, 1.5f);
-        EXPECT_EQ(hall.IsStanding(), level == 10);
+        EXPECT_EQ(hall.IsStanding() && hall.voxels->GetVoxelCount() == whole, level == 10);
         EXPECT_EQ(Player().Self().Position().z < 35, level == 10);
     }
     EXPECT_FALSE(hall.voxels);

@@ -2,6 +2,7 @@
 
 #include "minigames/car_attack/ai_car.h"
 #include "minigames/car_attack/building.h"
+#include "voxel/voxel_pieces.h"
 
 namespace Playtest {
 namespace {
@@ -13,8 +14,27 @@ constexpr float kWariness = 19;     // How near a stronger car may come before t
 constexpr float kBigBuildingPull = 0.3f;
 constexpr float kPreyPull = 0.6f;
 
+Vec3 WayTo(Vec3 place) {
+    return place - CarAttackManager::Instance().Player->Position();
+}
+
 Vec3 WayTo(const Component& thing) {
-    return thing.Self().Position() - CarAttackManager::Instance().Player->Position();
+    return WayTo(thing.Self().Position());
+}
+
+/// The way to the nearest part of a building that still stands: a fragment that has not been let go, and whose cells
+/// have not fallen with a collapse either. None once the last has gone.
+std::optional<Vec3> WayToWhatStands(const Building& building) {
+    std::optional<Vec3> nearest;
+    const Shardwork::VoxelObject& voxels = *building.voxels;
+    for (const Ref<Shardwork::VoxelFragment>& fragment : voxels.fragmentsT) {
+        if (!fragment || fragment->Self().IsActive()) continue;
+        const bool stands =
+            std::ranges::any_of(fragment->fragment, [&](int cell) { return voxels.data.Blocks[cell].active; });
+        const Vec3 way = WayTo(fragment->Self().Position()) * Vec3(1, 0, 1);
+        if (stands && (!nearest || glm::length(way) < glm::length(*nearest))) nearest = way;
+    }
+    return nearest;
 }
 
 /// The best of the ways offered: the shortest, once each is weighted.
@@ -41,7 +61,8 @@ Vec3 Rampage() {
     for (const Building* building : FindComponents<Building>()) {
         if (!building->IsStanding()) continue;
         const bool big = building->voxels->voxelSize == Shardwork::VoxelSize::Big;
-        if (strong || !big) goal.Offer(WayTo(*building), big ? kBigBuildingPull : 1);
+        const std::optional<Vec3> way = WayToWhatStands(*building);
+        if (way && (strong || !big)) goal.Offer(*way, big ? kBigBuildingPull : 1);
     }
     for (const AiCar* prey : Rivals(false)) goal.Offer(WayTo(*prey), kPreyPull);
     for (const AiCar* threat : Rivals(true)) {
