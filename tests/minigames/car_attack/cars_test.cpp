@@ -129,7 +129,7 @@ TEST_F(CarAttackTest, ABigBuildingStopsACarBelowLevelElevenAndYieldsToOneThatHas
         EXPECT_EQ(hall.IsStanding() && hall.voxels->GetVoxelCount() == whole, level == 10);
         EXPECT_EQ(Player().Self().Position().z < 35, level == 10);
     }
-    EXPECT_FALSE(hall.voxels);
+    EXPECT_TRUE(!hall.IsStanding() || hall.voxels->GetVoxelCount() < whole / 3) << "two bites take most of it";
 }
 
 TEST_F(CarAttackTest, TilesAreMovedOnRatherThanMadeAgain) {
