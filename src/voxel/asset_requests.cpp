@@ -1,6 +1,5 @@
-#include "voxel/asset_requests.h"
-
 #include "voxel/reader/streaming_assets.h"
+#include "voxel/voxel_object.h"
 
 namespace Shardwork {
 namespace {
@@ -17,7 +16,7 @@ std::string Request(const std::string& path) {
 
 }  // namespace
 
-Routine LoadAsset(std::string path, std::function<void(const Cubeloom::VoxFile&)> callback) {
+Routine VoxelObject::LoadAsset(std::string path, std::function<void(const Cubeloom::VoxFile&)> callback) {
     co_await NextFrame();
     const std::string body = Request(path);
     if (body.empty()) {
@@ -27,8 +26,8 @@ Routine LoadAsset(std::string path, std::function<void(const Cubeloom::VoxFile&)
     }
 }
 
-Routine ProcessWebGLFragments(std::string path, std::function<void(const std::string&)> callback,
-                              std::function<void()> notFoundCallback) {
+Routine VoxelObject::ProcessWebGLFragments(std::string path, std::function<void(const std::string&)> callback,
+                                           std::function<void()> notFoundCallback) {
     co_await NextFrame();
     const std::string body = Request(path);
     if (body.empty()) {
@@ -36,6 +35,7 @@ Routine ProcessWebGLFragments(std::string path, std::function<void(const std::st
     } else {
         callback(body);
     }
+    if (meshFiler) FinishModel();
 }
 
 }  // namespace Shardwork

@@ -9,7 +9,7 @@ constexpr float kLinger = 0.1f;
 }  // namespace
 
 void Read(const Data& data, Sound& sound) {
-    data.AllowOnly({"name", "clip", "volume", "pitch", "pitchRandomize", "loop", "use3Daudio", "maxDis"});
+    data.AllowOnly({"name", "clip", "volume", "pitch", "pitchRandomize", "loop", "use3Daudio", "maxDis", "group"});
     sound.name = data.Get<std::string>("name");
     sound.clip = data.Get<AudioClipPtr>("clip");
     sound.volume = data.Get("volume", sound.volume);
@@ -18,6 +18,11 @@ void Read(const Data& data, Sound& sound) {
     sound.loop = data.Get("loop", sound.loop);
     sound.use3Daudio = data.Get("use3Daudio", sound.use3Daudio);
     sound.maxDis = data.Get("maxDis", sound.maxDis);
+    if (data.Has("group")) {
+        const Data group = LoadData(data.Get<std::string>("group"));
+        group.AllowOnly({"volume", "note"});
+        sound.group = std::make_shared<AudioMixerGroup>(AudioMixerGroup{.volume = group.Get("volume", 1.0f)});
+    }
 }
 
 void SoundManager::OnCreate() {
@@ -83,7 +88,7 @@ Sound* SoundManager::Find(std::string_view name) {
 AudioSource& SoundManager::AddSource(Sound& sound, std::string auth) {
     auto& source = Object::Create(sound.name + " source", &Self()).Add<AudioSource>();
     source.clip = sound.clip;
-    source.volume = sound.volume;
+    source.volume = sound.volume * (sound.group ? sound.group->volume : 1);
     source.pitch = sound.pitch;
     source.loop = sound.loop;
     source.maxDistance = sound.maxDis;

@@ -5,6 +5,12 @@
 
 namespace Shardwork {
 
+/// An output that sounds play through, with a level of its own, so that one setting turns a family of them up or down.
+/// A template names the file that holds it.
+struct AudioMixerGroup {
+    float volume = 1;
+};
+
 /// A sound that the manager plays by name.
 struct Sound {
     std::string name;
@@ -13,8 +19,9 @@ struct Sound {
     float pitch = 1;
     float pitchRandomize = 0;  ///< How far the pitch may stray either way.
     bool loop = false;
-    bool use3Daudio = false;  ///< A play at a position is heard from there.
-    float maxDis = 80;        ///< Where it has faded to silence.
+    bool use3Daudio = false;                       ///< A play at a position is heard from there.
+    float maxDis = 80;                             ///< Where it has faded to silence.
+    std::shared_ptr<const AudioMixerGroup> group;  ///< Without one it plays at its own volume.
 
     std::vector<Ref<AudioSource>> source;  ///< Its plays that are under way.
     std::string auth;                      ///< Who played it last.

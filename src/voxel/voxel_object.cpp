@@ -67,12 +67,8 @@ VoxelObject& VoxelObject::MakeSibling(int modelIndex) {
 }
 
 void VoxelObject::BuildModel(const Cubeloom::Model& model, int modelIndex) {
-    // All that a bad file can fail comes first, so that it leaves nothing half made.
     VoxelData grid = VoxToVoxelData::GenerateVoxelData(model);
     if (debug) LogInfo(fmt::format("Read Model Dimensions: {}/{}/{}", grid.Size.x, grid.Size.y, grid.Size.z));
-    const bool fragmented = destructible && destructionType == DestructionType::PreCalculatedFragments;
-    FragmentCut cut = fragmented ? PrecalculateFragments(grid, modelIndex) : FragmentCut();
-
     data = std::move(grid);
     if (isResetable) dataCopy = data;
     initialVoxelCount = GetVoxelCount();
@@ -85,7 +81,17 @@ void VoxelObject::BuildModel(const Cubeloom::Model& model, int modelIndex) {
     meshFiler = AddModelChild(Self(), modelIndex, material);
     meshFiler->Self().SetLocalPosition(kModelOffset);
     meshFiler->castsShadows = true;
-    if (!cut.empty()) BuildFragments(std::move(cut));
+    if (destructible && destructionType == DestructionType::PreCalculatedFragments) {
+        try {
+            PrecalculateFragments(modelIndex);
+        } catch (...) {
+            // A bad fragment file leaves nothing half made: no impact may find a grid without its fragments.
+            meshFiler->Self().Destroy();
+            meshFiler = nullptr;
+            data = {};
+            throw;
+        }
+    }
     FinishModel();
 }
 

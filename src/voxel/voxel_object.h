@@ -4,6 +4,7 @@
 #include "voxel/grid/collapse_builder.h"
 #include "voxel/grid/fragment_builder.h"
 #include "voxel/grid/fragment_cuts.h"
+#include "voxel/reader/cubeloom.h"
 #include "voxel/voxel_settings.h"
 
 namespace Shardwork {
@@ -43,6 +44,21 @@ public:
     void AddDestruction(float strength, Vec3 point, Vec3 normal, float overrideMax = kUsualReach);
     /// Restores the grid as it was loaded; with `removeFragments` the loose pieces are cleared away too.
     void ResetModel(bool removeFragments);
+    /// Stops the rebuild under way, if there is one, and drops its mesh job. The impacts under way, and a choice of
+    /// fragments that one of them waits for, are left alone: they still want their answers.
+    void QuitRecalculation();
+
+    // For callers that cannot wait for a file: the answer comes on a later frame, and a failure is logged.
+    /// Fetches a model file of the streaming assets.
+    Routine LoadAsset(std::string path, std::function<void(const Cubeloom::VoxFile&)> callback);
+    /// Fetches the text of a fragment file for `callback`, or tells `notFoundCallback` that there is none, and then
+    /// finishes the model: for a model whose fragments come this way it stands in for the last step of the load.
+    Routine ProcessWebGLFragments(std::string path, std::function<void(const std::string&)> callback,
+                                  std::function<void()> notFoundCallback);
+    /// Cuts the model into the fragments that the text of a fragment file lists.
+    void ProcessFragments(std::string_view frag);
+    /// Cuts the model into random spheres.
+    void LoadFragments();
 
     void Bind(Binder& settings) override;
     void OnEnable() override;
@@ -93,9 +109,8 @@ private:
     void FinishDestruction(const Impact& impact);
 
     // Pre-built fragments: voxel_object_fragments.cpp.
-    FragmentCut PrecalculateFragments(const VoxelData& grid, int modelIndex) const;
-    FragmentCut LoadFragments(const VoxelData& grid) const;
-    void BuildFragments(FragmentCut cut);
+    void PrecalculateFragments(int modelIndex);
+    void BuildFragments(const FragmentCut& cut);
     Routine ReleaseChosenFragments(Impact impact, bool& gaveUp);
     void ReleaseNearestFragments(const Impact& impact);
     void Release(VoxelFragment& fragment, const Impact& impact);

@@ -12,27 +12,32 @@ constexpr int kPatienceFrames = 10;
 
 }  // namespace
 
-FragmentCut VoxelObject::PrecalculateFragments(const VoxelData& grid, int modelIndex) const {
+void VoxelObject::PrecalculateFragments(int modelIndex) {
     const std::string file = FragmentFilePath(path, modelIndex);
-    if (!Cubeloom::StreamingAssets::FileExists(file)) return LoadFragments(grid);
+    if (!Cubeloom::StreamingAssets::FileExists(file)) return LoadFragments();
     try {
-        return ParseFragmentFile(Cubeloom::StreamingAssets::ReadAll(file), grid.Size);
+        ProcessFragments(Cubeloom::StreamingAssets::ReadAll(file));
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
     }
 }
 
-FragmentCut VoxelObject::LoadFragments(const VoxelData& grid) const {
-    LogWarning("No Fragment File found, consider precaulculating Fragments in the Editor");
-    FragmentCut cut = CutIntoSpheres(grid, [this] {
-        return Random::Range(destructionPFS->fragSphereRadiusMin, destructionPFS->fragSphereRadiusMax);
-    });
-    if (cut.size() < grid.Blocks.size()) return cut;
-    LogError("Calculating fragments caused Stackoverflow, make sure values are correct!");
-    return {};
+void VoxelObject::ProcessFragments(std::string_view frag) {
+    // The whole text is read before any fragment is made, so that a bad one leaves none behind.
+    BuildFragments(ParseFragmentFile(frag, data.Size));
 }
 
-void VoxelObject::BuildFragments(FragmentCut cut) {
+void VoxelObject::LoadFragments() {
+    LogWarning("No Fragment File found, consider precaulculating Fragments in the Editor");
+    const FragmentCut cut = CutIntoSpheres(data, [this] {
+        return Random::Range(destructionPFS->fragSphereRadiusMin, destructionPFS->fragSphereRadiusMax);
+    });
+    if (cut.size() < data.Blocks.size()) return BuildFragments(cut);
+    LogError("Calculating fragments caused Stackoverflow, make sure values are correct!");
+}
+
+void VoxelObject::BuildFragments(const FragmentCut& cut) {
+    if (cut.empty()) return;
     fragmentParent = Object::Create("FragmentParent", &meshFiler->Self());
     fragmentsT.assign(cut.size(), nullptr);
     for (std::size_t slot = 0; slot < cut.size(); ++slot) {

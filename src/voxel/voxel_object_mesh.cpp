@@ -5,7 +5,7 @@
 namespace Shardwork {
 
 void VoxelObject::StartRecalculation(GenerationType type) {
-    recalculationI.Stop();
+    QuitRecalculation();
     meshIsStale = !IsLive();
     if (meshIsStale) return;
     builder = MakeMeshBuilder(type);
@@ -55,6 +55,11 @@ void VoxelObject::ProcessPivot() {
     model.SetLocalPosition(-(model.LocalRotation() * (pivotType == PivotType::Min ? bounds.min : bounds.Center())));
 }
 
+void VoxelObject::QuitRecalculation() {
+    recalculationI.Stop();
+    builder = nullptr;
+}
+
 void VoxelObject::OnEnable() {
     if (meshIsStale) StartRecalculation(generationType);
 }
@@ -96,7 +101,9 @@ void VoxelObject::ApplyCollapse(std::span<const int> sortedVoxels) {
         if (debug) LogInfo(fmt::format("Removed {} voxels using collapsing", cells.size()));
         CreatePiece(" Fragment Collapsed", voxels);
     }
-    if (!bodies.empty()) StartRecalculation(generationType);
+    if (bodies.empty()) return;
+    QuitRecalculation();
+    StartRecalculation(generationType);
 }
 
 }  // namespace Shardwork

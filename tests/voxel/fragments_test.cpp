@@ -127,7 +127,8 @@ TEST_F(VoxelFragments, ABigObjectYieldsOnlyToALevelOfElevenAndCountsOnceAContact
 }
 
 TEST_F(VoxelFragments, SoundsStackUnlessToldAndEndWithTheirClipOrTheirOwner) {
-    SpawnJson(R"({"Voxel.SoundManager": {"sounds": [{"name": "Destruction1", "clip": "sounds/effects/crumble"},
+    SpawnJson(R"({"Voxel.SoundManager": {"sounds": [{"name": "Destruction1", "clip": "sounds/effects/crumble",
+                                                     "group": "car_attack/rubble_mix"},
                                                     {"name": "Hum", "clip": "sounds/vehicles/car", "loop": true}]}})");
     SoundManager& manager = *SoundManager::instance;
     VoxelObject& hut = LoadSlab();
@@ -136,7 +137,7 @@ TEST_F(VoxelFragments, SoundsStackUnlessToldAndEndWithTheirClipOrTheirOwner) {
     hut.AddDestruction(2, kZero, kUp);
     manager.Play("Destruction1", "Game", false);
     ASSERT_EQ(manager.sounds[0].source.size(), 2u);
-    EXPECT_FLOAT_EQ(manager.sounds[0].source[0]->volume, 0.1f);
+    EXPECT_FLOAT_EQ(manager.sounds[0].source[0]->volume, 0.085f) << "a tenth, through a group at 0.85";
 
     manager.Play("Hum", "Car");
     manager.Stop("Hum", "Game");

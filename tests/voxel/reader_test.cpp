@@ -51,7 +51,8 @@ TEST(VoxReader, SaysWhatIsWrongWithABadFile) {
     for (int depth = 0; depth < 100; ++depth) nested = Chunk("NOTE", "", nested);
     const std::pair<std::string, const char*> cases[] = {
         {"VOX " + Ints({150}), "data is empty!"},
-        {File(Chunk("NOTE", "", Chunk("ABCD", ""))), "Could not resolve 'ABCD' to an internal chunk type."},
+        {File(Chunk("NOTE", "", Chunk("ABCD", ""))),
+         "Could not resolve 'ABCD' to an internal chunk type. Has the format specification changed?"},
         {File(Chunk("SIZE", Ints({1, 1, 1}))), "the number of SIZE chunks does not match"},
         {"VOX " + Ints({150}) + Chunk("MAIN", "", kCube), "no palette"},
         {File(Chunk("XYZI", Ints({0x7fffffff}))), "does not fit"},

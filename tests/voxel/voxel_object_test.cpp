@@ -1,4 +1,3 @@
-#include "voxel/asset_requests.h"
 #include "voxel/voxel_scene.h"
 
 namespace {
@@ -56,16 +55,19 @@ TEST_F(VoxelLoading, AMissingFileOrSoundManagerIsAWarning) {
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("../palette.json not found!"), HasSubstr("no Sound Manager")));
 }
 
-TEST_F(VoxelLoading, RequestsAnswerOnALaterFrame) {
-    const Owner owner;
+TEST_F(VoxelLoading, RequestsAnswerOnALaterFrameAndAFragmentFileFinishesTheModel) {
+    VoxelObject& hut = Load(Solid(2, 2, 2), Passive(R"("createCollider": false)"));
+    hut.data.Blocks[0] = {};
     std::vector<std::string> answers;
     const auto model = [&](const Cubeloom::VoxFile& file) { answers.push_back(file.Models.at(0).Name.value()); };
-    Scheduler::Start(&owner, LoadAsset("buildings/cottage.vox", model));
-    Scheduler::Start(&owner, ProcessWebGLFragments("none.txt", {}, [&] { answers.emplace_back("none"); }));
+    Scheduler::Start(&hut, hut.LoadAsset("buildings/cottage.vox", model));
+    Scheduler::Start(&hut, hut.ProcessWebGLFragments("none.txt", {}, [&] { answers.emplace_back("none"); }));
     EXPECT_TRUE(answers.empty());
     Frames(1);
     EXPECT_THAT(answers, ElementsAre("Cottage", "none"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error loading web request")));
+    Frames(2);
+    EXPECT_TRUE(MeshMatchesGrid(hut)) << "the model was finished with the grid as it stands";
 }
 
 TEST_F(VoxelImpact, RemovesItsBudgetNearestFirstAndReportsTheShare) {

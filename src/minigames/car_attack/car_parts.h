@@ -11,6 +11,8 @@ public:
 
     /// Once for every part that is sent flying.
     static inline Event<> CarDestroyedEvent;
+    /// For when the parts have gone. Nothing raises it yet.
+    static inline Event<> PartsDestroyedEvent;
 
     /// A body breaks only once.
     void DoJumpAndDestroy(Vec3 explosionPosition);
