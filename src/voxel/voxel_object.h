@@ -114,6 +114,7 @@ private:
     Routine ReleaseChosenFragments(Impact impact, bool& gaveUp);
     void ReleaseNearestFragments(const Impact& impact);
     void Release(VoxelFragment& fragment, const Impact& impact);
+    void DropFallenFragments();
 
     VoxelData dataCopy;
     int initialVoxelCount = 0;

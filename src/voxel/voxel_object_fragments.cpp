@@ -107,4 +107,15 @@ void VoxelObject::Release(VoxelFragment& fragment, const Impact& impact) {
     body.AddForce(impact.normal * destructionGS->collisionForce, ForceMode::Impulse);
 }
 
+/// A fragment still in place whose cells have all gone, with a collapse or under other fragments, would show them a
+/// second time when an impact let it go: it goes with them.
+void VoxelObject::DropFallenFragments() {
+    for (Ref<VoxelFragment>& fragment : fragmentsT) {
+        if (!fragment || fragment->Self().Parent() != fragmentParent) continue;
+        if (std::ranges::none_of(fragment->fragment, [this](int cell) { return data.Blocks[cell].active; })) {
+            std::exchange(fragment, nullptr)->Self().Destroy();
+        }
+    }
+}
+
 }  // namespace Shardwork

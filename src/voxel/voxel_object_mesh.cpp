@@ -102,6 +102,7 @@ void VoxelObject::ApplyCollapse(std::span<const int> sortedVoxels) {
         CreatePiece(" Fragment Collapsed", voxels);
     }
     if (bodies.empty()) return;
+    DropFallenFragments();
     QuitRecalculation();
     StartRecalculation(generationType);
 }

@@ -74,6 +74,22 @@ TEST_F(VoxelFragments, AnImpactWhoseChoiceIsPendingOutlastsACollapse) {
     EXPECT_TRUE(MeshMatchesGrid(hut));
 }
 
+TEST_F(VoxelFragments, AFragmentWhoseCellsFellWithACollapseGoesWithThem) {
+    Write("hut_0.txt", "3;0,1,2;4,5,6,7,8,9");
+    VoxelObject& hut =
+        Load(Solid(10, 1, 1), R"("useJobFragmentation": false, "collisionStrength": 0.5, "collapse": true)");
+    hut.AddDestruction(2, CellPoint(hut, {3, 0, 0}), kZero, 0.5f);
+    Frames(4);
+    ASSERT_TRUE(FindObject("Hut Fragment Collapsed"));
+    EXPECT_FALSE(hut.fragmentsT[1]) << "it would show the fallen cells a second time";
+    EXPECT_TRUE(hut.fragmentsT[2]);
+    hut.AddDestruction(2, CellPoint(hut, {1, 0, 0}), kZero, 2);
+    EXPECT_EQ(std::ranges::count_if(FindComponents<VoxelFragment>(),
+                                    [](auto* fragment) { return fragment->Self().IsActive(); }),
+              1)
+        << "only the first impact's fragment is loose";
+}
+
 TEST_F(VoxelFragments, TheyTumbleAndThenFollowTheTargetIn) {
     VoxelObject& hut = LoadSlab();
     VoxelFragment::target = SpawnJson(R"({"position": [90, 0, 0]})");
