@@ -50,6 +50,18 @@ std::string Beside(double figure, double budget) {
     return fmt::format("{:.1f}/{}{}", figure, budget, figure > budget ? " OVER" : "");
 }
 
+/// What a peer measured in the same run: frame median and 99th percentile in milliseconds, first frame in seconds and
+/// peak memory in MiB, as its measuring script prints them. Frames, start and memory are judged only beside it.
+struct Peer {
+    double frameMedian = 0, frameWorst = 0, startSeconds = 0, memoryMib = 0;
+};
+std::optional<Peer> peer;
+
+std::string FrameBeside(double median, double worst) {
+    if (!peer) return fmt::format("frame {:.1f}, {:.1f} (give --peer to judge)", median, worst);
+    return fmt::format("frame {}, {}", Beside(median, peer->frameMedian), Beside(worst, peer->frameWorst));
+}
+
 void PrintPasses(const std::array<Engine::PassFigures, Engine::kPassCount>& figures) {
     std::string passes;
     for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {
@@ -63,8 +75,8 @@ void Print(const Bench::Case& benchCase, const Measurement& m) {
     fmt::print(
         "scene={} frame_p50_ms={:.2f} frame_p99_ms={:.2f} logic_p50_ms={:.2f} logic_p99_ms={:.2f} load_ms={:.1f}\n",
         benchCase.scene, m.frameMedian, m.frameWorst, m.logicMedian, m.logicWorst, m.load);
-    fmt::print("    against budget: frame {}, {}; logic {}, {}; load {}; {:.0f} triangles\n", Beside(m.frameMedian, 12),
-               Beside(m.frameWorst, 16.7), Beside(m.logicMedian, 1), Beside(m.logicWorst, 4),
+    fmt::print("    against budget: {}; logic {}, {}; load {}; {:.0f} triangles\n",
+               FrameBeside(m.frameMedian, m.frameWorst), Beside(m.logicMedian, 1), Beside(m.logicWorst, 4),
                Beside(m.load, benchCase.loadBudget), m.triangles);
     PrintPasses(m.passes);
 }
@@ -75,11 +87,11 @@ void Print(const Bench::Smash& s) {
         "frame_p50_ms={:.2f} frame_p99_ms={:.2f} logic_p50_ms={:.2f} logic_p99_ms={:.2f}\n",
         s.impactMedian, s.impactWorst, s.mostInTheAir, s.medianInTheAir, s.frameMedian, s.frameWorst, s.logicMedian,
         s.logicWorst);
-    const std::string crowd = s.mostInTheAir < Bench::Smash::kCrowd
-                                  ? fmt::format("never {} in the air OVER", Bench::Smash::kCrowd)
-                                  : fmt::format("with {} in the air: frame {}, {}; logic {}, {}", Bench::Smash::kCrowd,
-                                                Beside(s.frameMedian, 12), Beside(s.frameWorst, 16.7),
-                                                Beside(s.logicMedian, 1), Beside(s.logicWorst, 4));
+    const std::string crowd =
+        s.mostInTheAir < Bench::Smash::kCrowd
+            ? fmt::format("never {} in the air OVER", Bench::Smash::kCrowd)
+            : fmt::format("with {} in the air: {}; logic {}, {}", Bench::Smash::kCrowd,
+                          FrameBeside(s.frameMedian, s.frameWorst), Beside(s.logicMedian, 1), Beside(s.logicWorst, 4));
     fmt::print("    against budget: a car's impact adds to a frame {}; {}\n", Beside(s.impactWorst, 2), crowd);
 }
 
@@ -96,7 +108,14 @@ int main(int argc, char** argv) try {
         .add_option("--still", still,
                     "Only draw the frame after this many seconds of play again and again, and time its passes")
         ->check(CLI::PositiveNumber);
+    std::vector<double> peerFigures;
+    commandLine
+        .add_option("--peer", peerFigures,
+                    "The peer's four figures from the same run: frame median and 99th percentile (ms), first frame "
+                    "(s) and peak memory (MiB)")
+        ->expected(4);
     CLI11_PARSE(commandLine, argc, argv);
+    if (!peerFigures.empty()) peer = Peer{peerFigures[0], peerFigures[1], peerFigures[2], peerFigures[3]};
     KeepToCores(kCores);
 
     std::optional<double> start;
@@ -136,7 +155,10 @@ int main(int argc, char** argv) try {
     }
     if (!start) throw std::invalid_argument(failed ? "nothing was measured" : "no scene is played as " + scene);
     fmt::print("start_ms={:.0f} peak_memory_mb={:.0f}\n", *start, memory);
-    fmt::print("    against budget: start {}; memory {}\n", Beside(*start, 400), Beside(memory, 250));
+    if (peer) {
+        fmt::print("    against the peer: start {}; memory {}\n", Beside(*start, peer->startSeconds * 1000),
+                   Beside(memory, peer->memoryMib));
+    }
     return failed ? 1 : 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());

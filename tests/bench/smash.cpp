@@ -17,8 +17,8 @@ using Shardwork::VoxelObject;
 
 constexpr int kQuietFrames = 30;
 constexpr int kLoneImpacts = 24;
-/// An impact's work and what follows from it: the fragments' choice on a worker, their release, the mesh's rebuild,
-/// the building's fall in waves, and the fragments' flight into the car.
+/// An impact's work and what follows from it: the fragments' release, the mesh's rebuild, the fall of what no longer
+/// stands, and the fragments' flight into the car.
 constexpr int kImpactFrames = 60;
 constexpr float kSettleSeconds = 4;  ///< For the last impact's fragments to land in the car.
 constexpr float kGatherSeconds = 8;
@@ -37,11 +37,12 @@ VoxelFragment* InPlace(const VoxelObject& building, std::mt19937& random) {
     return candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
 }
 
-/// Small buildings, which any car breaks, that can take an impact now, without waiting for one already under way.
-std::vector<VoxelObject*> Targets(std::mt19937& random) {
+/// Buildings that can take an impact now, without waiting for one already under way: small ones, which any car
+/// breaks, and with `big` the towers too, as a car of a high level breaks them.
+std::vector<VoxelObject*> Targets(std::mt19937& random, bool big = false) {
     std::vector<VoxelObject*> targets;
     for (VoxelObject* building : FindComponents<VoxelObject>()) {
-        if (building->voxelSize != Shardwork::VoxelSize::Small) continue;
+        if (!big && building->voxelSize != Shardwork::VoxelSize::Small) continue;
         if (building->Exists() && building->destructionCount == 0 && InPlace(*building, random)) {
             targets.push_back(building);
         }
@@ -114,8 +115,8 @@ Smash Play(const std::filesystem::path& folder) {
     result.impactMedian = Percentile(impacts, 0.5);
     result.impactWorst = Percentile(impacts, 0.99);
 
-    // Then the match runs, and small buildings are hit until the crowd flies, and kept hit while it is timed. An
-    // impact's fragments are released over the frames after it, and what it leaves floating falls a little later, so
+    // Then the match runs, and buildings of both sizes are hit until the crowd flies, and kept hit while it is timed.
+    // An impact's fragments are released over the frames after it, and what it leaves floating falls a little later, so
     // the next impact waits until the crowd has stopped growing.
     drawing = true;
     driver.Click("startButton");
@@ -126,7 +127,7 @@ Smash Play(const std::filesystem::path& folder) {
     int stillFrames = 0;
     while (driver.Now() < (crowdEnd > 0 ? crowdEnd : gatherEnd)) {
         if (lastCount < kCrowdTop && stillFrames >= kStillFrames) {
-            const std::vector<VoxelObject*> targets = Targets(random);
+            const std::vector<VoxelObject*> targets = Targets(random, true);
             if (!targets.empty()) hit = Aim(*targets.front(), random);
         }
         timedFrames(1);
