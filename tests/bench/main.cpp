@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/measurement.h"
+#include "bench/shipped.h"
 #include "bench/smash.h"
 #include "bench/still.h"
 
@@ -155,6 +156,12 @@ int main(int argc, char** argv) try {
     }
     if (!start) throw std::invalid_argument(failed ? "nothing was measured" : "no scene is played as " + scene);
     fmt::print("start_ms={:.0f} peak_memory_mb={:.0f}\n", *start, memory);
+    if (const std::optional<double> shipped = Bench::ShippedMib(std::filesystem::path(argv[0]).parent_path())) {
+        // The peer's own package.
+        constexpr double kPeerPackageMib = 42;
+        fmt::print("ships_mib={:.1f}\n    against the peer's package: {}\n", *shipped,
+                   Beside(*shipped, kPeerPackageMib));
+    }
     if (peer) {
         fmt::print("    against the peer: start {}; memory {}\n", Beside(*start, peer->startSeconds * 1000),
                    Beside(memory, peer->memoryMib));
