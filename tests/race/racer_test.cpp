@@ -86,6 +86,7 @@ TEST_F(RaceTest, ALostPartDoesNotStayOrArriveLate) {
     GrowTo(15);
     Touch("Spike");
     EXPECT_EQ(ShownParts(*Racer().player), "040000");
+    EXPECT_EQ(Racer().p->MaxSpeed, Racer().player->CycleMaxSpeed) << "the pace of the vehicle shown";
 
     GrowTo(16);
     Touch("PlusWall", 2);

@@ -88,16 +88,22 @@ void Collsions::GainPart() {
 
 void Collsions::LoseStage() {
     player->Collectable -= 2;
-    if (player->Collectable % 2 != 0) --player->Collectable;
+    DropHalfPart();
+}
+
+bool Collsions::DropHalfPart() {
+    if (player->Collectable % 2 == 0) return false;
+    --player->Collectable;
+    return true;
 }
 
 void Collsions::Crash(int stages) {
     for (int stage = 0; stage < stages; ++stage) {
         player->Collectable -= 2;
         UpgradeSystem();
-        if (player->Collectable % 2 == 0) continue;
-        --player->Collectable;
-        // The step above had no rung, and without this the part that was lost would stay on the vehicle.
+        // The step above had no rung, and without this the part that was lost would stay on the vehicle, and the
+        // racer would keep the pace of a vehicle that it no longer has.
+        if (!DropHalfPart()) continue;
         if (const Rung* rung = FindRung(player->Collectable)) ShowRung(*rung);
     }
 }

@@ -54,7 +54,10 @@ private:
 
     // collsions.cpp: the counter, and feedback. `Feel` and `Hear` are for the human racer only.
     void GainPart();
+    /// Two parts, and the half part of an odd count.
     void LoseStage();
+    /// Drops the half part of an odd count; true if there was one.
+    bool DropHalfPart();
     /// Loses stages with a stage step between each loss and the dropping of a half part.
     void Crash(int stages);
     void Feel(Haptic haptic) const;
@@ -87,7 +90,6 @@ private:
     void ShowSkates();
     static const Rung* FindRung(int count);
     void ShowRung(const Rung& rung);
-    void ShowRungExtras(int count);
     void SwitchWaterVehicle(bool on);
 
     // collsions_assembly.cpp

@@ -31,10 +31,61 @@ struct Pace {
 /// What the rung's part becomes: the one that a loss throws off, and the one that names the vehicle.
 enum Marks { kNeither = 0, kLast = 1, kVehicle = 2, kBoth = kLast | kVehicle };
 
-constexpr int kSkateCount = 2;
-constexpr int kBothSkatesCount = 4;
+/// The kinds of level in which a change is made.
+enum class Where { Always, OnWater, OnLand, OffRoad };
+
+/// Shows or hides a whole object of the racer, or the parts `from` to `to` (not included) of one of its lists.
+struct Change {
+    bool show = false;
+    Where where = Where::Always;
+    Ref<Object> Player::*whole = nullptr;
+    VehicleSet::Parts VehicleSet::*parts = nullptr;
+    std::size_t from = 0, to = 1;
+};
+
+/// Where the rider sits down as a vehicle takes over.
+enum class Seat { Stays, Saddle, SaddleAtOnce, BikeSeat };
+
+constexpr Change Show(Ref<Object> Player::*whole, Where where = Where::Always) {
+    return {.show = true, .where = where, .whole = whole};
+}
+constexpr Change Hide(Ref<Object> Player::*whole, Where where = Where::Always) {
+    return {.where = where, .whole = whole};
+}
+constexpr Change ShowPart(VehicleSet::Parts VehicleSet::*parts, std::size_t index, Where where) {
+    return {.show = true, .where = where, .parts = parts, .from = index, .to = index + 1};
+}
+constexpr Change HideParts(VehicleSet::Parts VehicleSet::*parts, std::size_t from, std::size_t to) {
+    return {.parts = parts, .from = from, .to = to};
+}
+
+constexpr float kSeatSeconds = 0.1f;
 constexpr int kSuperCarCount = 42;  // Where the racer's own set ends.
-constexpr Pace kSkatePace{0.35f, &Player::SkateMaxSpeed};
+
+bool Applies(Where where) {
+    const GM& gm = GM::Instance();
+    switch (where) {
+        case Where::OnWater:
+            return gm.Float;
+        case Where::OnLand:
+            return !gm.Float;
+        case Where::OffRoad:
+            return gm.Float || gm.Fly;
+        case Where::Always:
+            break;
+    }
+    return true;
+}
+
+std::vector<Object*> Targets(const Player& racer, const Change& change) {
+    std::vector<Object*> objects;
+    if (change.whole) objects.push_back((racer.*change.whole).Get());
+    if (!change.parts) return objects;
+    const VehicleSet::Parts& parts = racer.*change.parts;
+    for (std::size_t index = change.from; index < std::min(change.to, parts.size()); ++index)
+        objects.push_back(parts[index].Get());
+    return objects;
+}
 
 void Strike(const Player& racer, const Pose& pose) {
     const GM& gm = GM::Instance();
@@ -48,43 +99,152 @@ void SetPace(const Collsions& racer, const Pace& pace) {
     racer.p->MaxSpeed = (*racer.player).*pace.topSpeed;
 }
 
+void TakeSeat(Player& racer, Seat seat) {
+    switch (seat) {
+        case Seat::SaddleAtOnce:
+            return racer.PlayerChar->SetLocalPosition(kZero);
+        case Seat::Saddle:
+            return void(Tweens::MoveLocal(racer.PlayerChar, kZero, kSeatSeconds));
+        case Seat::BikeSeat:
+            return void(Tweens::MoveLocal(racer.PlayerChar, racer.BikePos->LocalPosition(), kSeatSeconds));
+        case Seat::Stays:
+            break;
+    }
+}
+
 }  // namespace
 
-/// Each rung adds one part and takes away that of the rung above, so the same rungs lead back down after a loss.
+/// One step of the ladder: the even count at which it is reached, the part that it adds, and what changes besides
+/// where one vehicle takes over from another. Each rung takes away the part of the rung above, so the same rungs lead
+/// back down after a loss.
 struct Collsions::Rung {
     int count;
-    VehicleSet::Parts VehicleSet::*parts;
-    std::size_t index;
-    Pose pose;
-    Marks marks;
-    Pace pace;
+    VehicleSet::Parts VehicleSet::*parts = nullptr;  ///< None for the skates, which the next step shows.
+    std::size_t index = 0;
+    Pose pose{};
+    Marks marks = kNeither;
+    Pace pace{};
+    std::optional<CurrentState> skates{};
+    Seat seat = Seat::Stays;
+    std::optional<bool> waterVehicle{};  ///< On water, the vehicle under the rider comes or goes.
+    bool arrivesWhole = false;           ///< A whole car, which must not leave a gap while it assembles.
+    std::array<Change, 3> changes{};
 
     Object& Part(const Player& racer) const { return *(racer.*parts).at(index); }
 };
 
 const Collsions::Rung* Collsions::FindRung(int count) {
+    using P = Player;
     static constexpr Rung kLadder[] = {
-        {6, &Player::CycleParts, 0, kPushing, kVehicle, {0.3f, &Player::CycleMaxSpeed}},
-        {8, &Player::CycleParts, 1, kPedalling, kNeither},
-        {10, &Player::CycleParts, 2, kPedalling, kNeither},
-        {12, &Player::CycleParts, 3, kPedalling, kNeither, {0.4f, &Player::CycleMaxSpeed}},
-        {14, &Player::BikePartss, 0, kMounting, kBoth, {0.7f, &Player::BikeMaxSpeed}},
-        {16, &Player::BikePartss, 1, kRiding, kLast},
-        {18, &Player::BikePartss, 2, kRiding, kLast},
-        {20, &Player::BikePartss, 3, kRiding, kBoth},
-        {22, &Player::BikePartss, 4, kRiding, kBoth, {0.7f, &Player::BikeMaxSpeed}},
-        {24, &Player::CarParts, 0, kChanging, kBoth},
-        {26, &Player::CarParts, 1, kDriving, kBoth},
-        {28, &Player::CarParts, 2, kDriving, kBoth},
-        {30, &Player::CarParts, 3, kDriving, kBoth, {0.7f, &Player::CarMaxSpeed}},
-        {32, &Player::CarParts, 4, kDriving, kBoth},
-        {34, &Player::SuperCarParts, 0, kInside, kBoth},
-        {36, &Player::SuperCarParts, 1, {}, kBoth},
-        {38, &Player::SuperCarParts, 2, {}, kBoth},
-        {40, &Player::SuperCarParts, 3, {}, kBoth, {0.8f, &Player::SuperCarMaxSpeed}},
-        {42, &Player::SuperCarParts, 4, {}, kBoth},
-        {44, &Player::Car2Parts, 0, {}, kBoth},
-        {46, &Player::Car2Parts, 1, {}, kBoth},
+        {.count = 2, .skates = CurrentState::Skate},
+        {.count = 4, .pace = {0.35f, &P::SkateMaxSpeed}, .skates = CurrentState::Skate1},
+        {.count = 6,
+         .parts = &P::CycleParts,
+         .index = 0,
+         .pose = kPushing,
+         .marks = kVehicle,
+         .pace = {0.3f, &P::CycleMaxSpeed},
+         .skates = CurrentState::None,
+         .changes = {ShowPart(&P::CycleParts, 0, Where::OffRoad), HideParts(&P::SkatingParts, 0, 2)}},
+        {.count = 8,
+         .parts = &P::CycleParts,
+         .index = 1,
+         .pose = kPedalling,
+         .changes = {HideParts(&P::SkatingParts, 0, 2)}},
+        {.count = 10,
+         .parts = &P::CycleParts,
+         .index = 2,
+         .pose = kPedalling,
+         .seat = Seat::SaddleAtOnce,
+         .changes = {Show(&P::Cycle)}},
+        {.count = 12,
+         .parts = &P::CycleParts,
+         .index = 3,
+         .pose = kPedalling,
+         .pace = {0.4f, &P::CycleMaxSpeed},
+         .seat = Seat::Saddle,
+         .changes = {Show(&P::Cycle), Hide(&P::Bike)}},
+        {.count = 14,
+         .parts = &P::BikePartss,
+         .index = 0,
+         .pose = kMounting,
+         .marks = kBoth,
+         .pace = {0.7f, &P::BikeMaxSpeed},
+         .seat = Seat::BikeSeat,
+         .changes = {Show(&P::Bike), Hide(&P::Cycle, Where::OnLand)}},
+        {.count = 16,
+         .parts = &P::BikePartss,
+         .index = 1,
+         .pose = kRiding,
+         .marks = kLast,
+         .changes = {ShowPart(&P::BikePartss, 1, Where::OffRoad), Hide(&P::Cycle)}},
+        {.count = 18, .parts = &P::BikePartss, .index = 2, .pose = kRiding, .marks = kLast},
+        {.count = 20,
+         .parts = &P::BikePartss,
+         .index = 3,
+         .pose = kRiding,
+         .marks = kBoth,
+         .changes = {Show(&P::Bike7), Hide(&P::WrapSpeedFx)}},
+        {.count = 22,
+         .parts = &P::BikePartss,
+         .index = 4,
+         .pose = kRiding,
+         .marks = kBoth,
+         .pace = {0.7f, &P::BikeMaxSpeed},
+         .waterVehicle = true,
+         .changes = {Show(&P::WrapSpeedFx), HideParts(&P::CarParts, 4, 5)}},
+        {.count = 24,
+         .parts = &P::CarParts,
+         .index = 0,
+         .pose = kChanging,
+         .marks = kBoth,
+         .waterVehicle = false,
+         .changes = {ShowPart(&P::CarParts, 0, Where::OnWater), HideParts(&P::BikePartss, 4, 5),
+                     HideParts(&P::CarParts, 4, 5)}},
+        {.count = 26, .parts = &P::CarParts, .index = 1, .pose = kDriving, .marks = kBoth},
+        {.count = 28,
+         .parts = &P::CarParts,
+         .index = 2,
+         .pose = kDriving,
+         .marks = kBoth,
+         .changes = {Show(&P::Bike, Where::OnLand), Show(&P::PlayerChar)}},
+        {.count = 30,
+         .parts = &P::CarParts,
+         .index = 3,
+         .pose = kDriving,
+         .marks = kBoth,
+         .pace = {0.7f, &P::CarMaxSpeed},
+         .changes = {Hide(&P::Bike), Hide(&P::PlayerChar, Where::OnLand)}},
+        // On water the car's body would stand on the waves.
+        {.count = 32,
+         .parts = &P::CarParts,
+         .index = 4,
+         .pose = kDriving,
+         .marks = kBoth,
+         .changes = {Show(&P::car, Where::OnLand)}},
+        // The super car replaces the car whole, so none of its later parts may show yet.
+        {.count = 34,
+         .parts = &P::SuperCarParts,
+         .index = 0,
+         .pose = kInside,
+         .marks = kBoth,
+         .arrivesWhole = true,
+         .changes = {Hide(&P::car), HideParts(&P::SuperCarParts, 2, 5)}},
+        {.count = 36, .parts = &P::SuperCarParts, .index = 1, .marks = kBoth},
+        {.count = 38, .parts = &P::SuperCarParts, .index = 2, .marks = kBoth},
+        {.count = 40, .parts = &P::SuperCarParts, .index = 3, .marks = kBoth, .pace = {0.8f, &P::SuperCarMaxSpeed}},
+        {.count = 42,
+         .parts = &P::SuperCarParts,
+         .index = 4,
+         .marks = kBoth,
+         .changes = {Show(&P::Car2), HideParts(&P::Car2Parts, 1, 2)}},
+        {.count = 44,
+         .parts = &P::Car2Parts,
+         .index = 0,
+         .marks = kBoth,
+         .arrivesWhole = true,
+         .changes = {Hide(&P::Car2)}},
+        {.count = 46, .parts = &P::Car2Parts, .index = 1, .marks = kBoth},
     };
     const Rung* rung = std::ranges::find(kLadder, count, &Rung::count);
     return rung == std::end(kLadder) ? nullptr : rung;
@@ -93,14 +253,7 @@ const Collsions::Rung* Collsions::FindRung(int count) {
 void Collsions::UpgradeSystem() {
     NewMethod();
     const int count = player->Collectable;
-    if (count == kSkateCount || count == kBothSkatesCount) {
-        m_CurrentSkate = count == kSkateCount ? CurrentState::Skate : CurrentState::Skate1;
-        if (count == kBothSkatesCount) SetPace(*this, kSkatePace);
-        PoofFX->Play();
-    } else if (const Rung* rung = FindRung(count)) {
-        ShowRung(*rung);
-        SetPace(*this, rung->pace);
-    }
+    if (const Rung* rung = FindRung(count)) ShowRung(*rung);
     player->Collectable = std::min(count, GM::maxCap);
 }
 
@@ -138,96 +291,29 @@ void Collsions::ShowSkates() {
 }
 
 void Collsions::ShowRung(const Rung& rung) {
-    Object& part = rung.Part(*player);
     PoofFX->Play();
+    if (rung.skates) m_CurrentSkate = *rung.skates;
+    SetPace(*this, rung.pace);
+    if (!rung.parts) return;
+
     Strike(*player, rung.pose);
-    ShowRungExtras(rung.count);
-    // The first part of a super or top car is a whole car, which must not leave a gap while it assembles.
-    if (rung.count == 34 || rung.count == 44) {
+    for (const Change& change : rung.changes) {
+        if (!Applies(change.where)) continue;
+        for (Object* object : Targets(*player, change)) change.show ? object->Show() : HidePart(*object);
+    }
+    TakeSeat(*player, rung.seat);
+    if (rung.waterVehicle && GM::Instance().Float) SwitchWaterVehicle(*rung.waterVehicle);
+
+    Object& part = rung.Part(*player);
+    if (rung.arrivesWhole) {
         part.Show();
         RegisterSounds(part);
     } else {
         assemble(part);
     }
-    if (const Rung* above = FindRung(rung.count + 2)) HidePart(above->Part(*player));
+    if (const Rung* above = FindRung(rung.count + 2); above && above->parts) HidePart(above->Part(*player));
     if (rung.marks & kLast) lastPartAttachment = part;
     if (rung.marks & kVehicle) lastVehicleAttachment = part;
-}
-
-/// Where one vehicle takes over from another.
-void Collsions::ShowRungExtras(int count) {
-    Player& racer = *player;
-    const bool onWater = GM::Instance().Float;
-    const bool offRoad = onWater || GM::Instance().Fly;
-    switch (count) {
-        case 6:
-            m_CurrentSkate = CurrentState::None;
-            if (offRoad) racer.CycleParts[0]->Show();
-            [[fallthrough]];
-        case 8:
-            for (const auto& skate : racer.SkatingParts) skate->Hide();
-            break;
-        case 10:
-            racer.PlayerChar->SetLocalPosition(kZero);
-            racer.Cycle->Show();
-            break;
-        case 12:
-            Tweens::MoveLocal(racer.PlayerChar, kZero, 0.1f);
-            racer.Cycle->Show();
-            racer.Bike->Hide();
-            break;
-        case 14:
-            racer.Bike->Show();
-            if (!onWater) racer.Cycle->Hide();
-            Tweens::MoveLocal(racer.PlayerChar, racer.BikePos->LocalPosition(), 0.1f);
-            break;
-        case 16:
-            if (offRoad) racer.BikePartss[1]->Show();
-            racer.Cycle->Hide();
-            break;
-        case 20:
-            racer.Bike7->Show();
-            racer.WrapSpeedFx->Hide();
-            break;
-        case 22:
-            if (onWater) SwitchWaterVehicle(true);
-            racer.WrapSpeedFx->Show();
-            HidePart(*racer.CarParts[4]);
-            break;
-        case 24:
-            if (onWater) racer.CarParts[0]->Show();
-            if (onWater) SwitchWaterVehicle(false);
-            HidePart(*racer.BikePartss[4]);
-            HidePart(*racer.CarParts[4]);
-            break;
-        case 28:
-            if (!onWater) racer.Bike->Show();
-            racer.PlayerChar->Show();
-            break;
-        case 30:
-            racer.Bike->Hide();
-            if (!onWater) racer.PlayerChar->Hide();
-            break;
-        case 32:
-            // On water the car's body would stand on the waves.
-            if (!onWater) racer.car->Show();
-            break;
-        case 34:
-            racer.car->Hide();
-            // The super car replaces the car whole, so none of its later parts may show yet.
-            for (std::size_t later = 2; later < racer.SuperCarParts.size(); ++later)
-                HidePart(*racer.SuperCarParts[later]);
-            break;
-        case 42:
-            racer.Car2->Show();
-            HidePart(*racer.Car2Parts.at(1));
-            break;
-        case 44:
-            racer.Car2->Hide();
-            break;
-        default:
-            break;
-    }
 }
 
 void Collsions::SwitchWaterVehicle(bool on) {
