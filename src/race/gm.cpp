@@ -45,6 +45,7 @@ void GM::Bind(Binder& settings) {
     settings.Required("MiniGameDataList", MiniGameDataList);
 
     settings.Link("CTA", CTA);
+    settings.Link("ctaButton", ctaButton);
     settings.Link("EndScene", EndScene);
     settings.Link("PopUI", PopUI);
     settings.Link("WelcomeUI", WelcomeUI);
@@ -70,6 +71,7 @@ void GM::Bind(Binder& settings) {
 void GM::OnFirstFrame() {
     // The race starts as the finger comes down, so that the same touch goes on to run and steer.
     ButtonStart->Require<Button>().onPress.Subscribe(this, &GM::StartIt);
+    ctaButton->onClick.Subscribe(this, &GM::CtaPanel);
     SavedLevelNo = LevelProgress::ShownIndex();
     levelNo = LevelProgress::Index();
     ChooseMode();

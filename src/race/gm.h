@@ -2,6 +2,7 @@
 
 #include "engine/path/bezier_path.h"
 #include "engine/render/environment.h"
+#include "engine/ui/button.h"
 #include "frame/singletons.h"
 #include "race/mini_game_data.h"
 
@@ -18,6 +19,8 @@ class GM : public Singleton::Singleton<GM> {
 public:
     static constexpr const char* kSceneName = "JandorScene";
     static constexpr int maxCap = 46;  ///< The highest part count.
+    static constexpr const char* battleStartCounterKEY = "BattleStartCount";
+    static constexpr const char* battleCompleteCounterKEY = "TotalBattleCompleted";
     /// The collection's vehicles in each set, first to last.
     static const std::vector<std::vector<int>> VehicleSetIdList;
     /// The first set that has the vehicle; 0 if none has.
@@ -30,6 +33,7 @@ public:
     void GameOver() { EndGame = true; }
     /// Hides what invites the player to start.
     void HideStartInterface();
+    /// Thanks the player in place of the buttons that end a chase. Bound to `ctaButton`.
     void CtaPanel();
 
     bool IsRacing() const { return StartGame && !EndGame; }
@@ -79,6 +83,7 @@ public:
     std::vector<std::string> LevelPrefabs;  ///< The ids of all level templates.
     std::vector<Jandor::Scripts::MiniGamePanel::MiniGameData> MiniGameDataList;
     Ref<Object> CTA, EndScene, PopUI, WelcomeUI, ButtonStart, StartUI;
+    Ref<Button> ctaButton;
     Ref<Object> LevelCompleteUI, LevelCompleteUI_Event, LevelEndUi;
 
 private:

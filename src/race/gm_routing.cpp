@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const char* battleStartCounterKEY = "BattleStartCount";
-constexpr const char* battleCompleteCounterKEY = "TotalBattleCompleted";
 constexpr const char* kMiniGameCountKey = "MiniGameplayCount";
 constexpr int kMiniGamesInTurn = 3;
 

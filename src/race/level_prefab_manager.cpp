@@ -19,6 +19,14 @@ LevelPrefabManager& LevelPrefabManager::Instance() {
     return instance;
 }
 
+std::vector<std::string> LevelPrefabManager::EveryLevelInOrder() {
+    constexpr int kFirstId = 101;
+    constexpr int kLastId = 144;
+    std::vector<std::string> ids;
+    for (int id = kFirstId; id <= kLastId; ++id) ids.push_back(std::to_string(id));
+    return ids;
+}
+
 std::string LevelPrefabManager::GetCurrentLevelId() {
     levelIdList = TagManager::GetLevelPrefabList();
     const auto index = static_cast<std::size_t>(LevelProgress::Index());

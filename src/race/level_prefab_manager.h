@@ -19,7 +19,10 @@ public:
     std::string GetLevelPrefab(int levelId) const;
 
 private:
-    std::vector<std::string> levelIdList;
+    /// The remote list as last read; before that, every level in its own order.
+    std::vector<std::string> levelIdList = EveryLevelInOrder();
+
+    static std::vector<std::string> EveryLevelInOrder();
 };
 
 }  // namespace Jandor::Scripts

@@ -140,10 +140,28 @@ TEST_F(RaceTest, TheJumpAddsTilesAndTheFinishCollectsTheVehicle) {
     Touch("Blast");
     Touch("EndTiles");
     EXPECT_EQ(Racer().multiply, 36);
+    EXPECT_EQ(Racer().endJumpHeight, 2.5f) << "a nice jump";
     while (!Racer().Reached) Touch("EndTiles");
     driver->Wait(1.5f);
     EXPECT_EQ(Racer().TileCount, 18);
     EXPECT_EQ(Preferences::GetInt("puzzleGameUnlockedKeysAmount"), 1);
+}
+
+TEST_F(RaceTest, MovingOnFromAWonChaseThanksThePlayer) {
+    auto& game = StartRace();
+    const Ref<Object> thanks = GM::Instance().CTA;
+    const Ref<Object> next = GM::Instance().pathFollower->Next;
+    GM::Instance().HideStartInterface();
+    next->Show();
+    game.Wait(1);
+    bool thanked = false;
+    game.frameWrapper = [&](const auto& step) {
+        step();
+        thanked = thanked || (thanks && thanks->IsActive() && !next->IsActive());
+    };
+    game.Click("nextButton");
+    game.Wait(0.5f);
+    EXPECT_TRUE(thanked);
 }
 
 TEST(JumpRating, EachWordStartsAtItsThreshold) {

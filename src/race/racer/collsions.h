@@ -47,6 +47,12 @@ public:
     int multiply = 0;  ///< The level's reward: its points times the tiles.
     int LastId = 0;
 
+    // The final jump, as the tap meter rated it: its power, its seconds, and how far past the ramp's landing point it
+    // comes down, towards -x and +z, on a curved track and on a straight one.
+    float endJumpHeight = 0, endJumpTime = 0;
+    float endDistanceX = 0, endDistanceZ = 0;
+    float endDistanceStrX = 0, endDistanceStrZ = 0;
+
 private:
     using Haptic = Vorlan::HapticController::Type;
     using Clip = AudioClipPtr SoundManager::*;

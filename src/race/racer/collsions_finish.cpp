@@ -99,10 +99,17 @@ void Collsions::HitBlast(Collider& /*rampEnd*/) {
     SoundManager::SharedManager()->PlaySFXDelayed((*SoundManager::SharedManager()).*rating.clip);
     jumpBonus = rating.tiles;
     TileCount += rating.tiles;
+    endJumpHeight = rating.endJumpHeight;
+    endJumpTime = rating.endJumpTime;
+    endDistanceX = rating.curvedDistance.x;
+    endDistanceZ = rating.curvedDistance.y;
+    endDistanceStrX = rating.straightDistance.x;
+    endDistanceStrZ = rating.straightDistance.y;
     Start(EndSlowMo());
 
-    const Vec2 distance = p->m_FollowerType == FollowerType::Straight ? rating.straightDistance : rating.curvedDistance;
-    Jump({-distance.x, 0, distance.y}, rating.endJumpHeight, rating.endJumpTime);
+    const bool straight = p->m_FollowerType == FollowerType::Straight;
+    const Vec3 past = straight ? Vec3(-endDistanceStrX, 0, endDistanceStrZ) : Vec3(-endDistanceX, 0, endDistanceZ);
+    Jump(past, endJumpHeight, endJumpTime);
 }
 
 void Collsions::Jump(Vec3 offset, float height, float seconds) {
