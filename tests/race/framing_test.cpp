@@ -18,19 +18,24 @@ std::string EveryLevelInOrder() {
     return fmt::format(R"({{"remote": {{"LevelPrefabIdList": "{}"}}}})", ids);
 }
 
-/// The upright box around all that is shown of `model`, in screen units, as seen through the middle of its depth.
-Area ScreenBox(const Object& model) {
-    const Bounds bounds = WorldBoundsOf(model);
+/// The upright box around the corners of `bounds` as the camera shows them, in screen units.
+Area ScreenBox(const Bounds& bounds) {
     const Camera& camera = *Camera::Main();
     Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    for (int corner = 0; corner < 4; ++corner) {
+    for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         bounds.Center().z};
+                         corner & 4 ? bounds.max.z : bounds.min.z};
         const Vec2 shown = camera.WorldToScreenPoint(point);
         low = glm::min(low, shown);
         high = glm::max(high, shown);
     }
     return {low, high - low};
+}
+
+/// A box squeezed to the middle of its depth, which its corners would overstate for a thing seen from behind.
+Bounds Flattened(Bounds bounds) {
+    bounds.min.z = bounds.max.z = bounds.Center().z;
+    return bounds;
 }
 
 bool Meet(const Area& a, const Area& b) {
@@ -74,7 +79,7 @@ class StartScreen : public Framed {};
 TEST_P(StartScreen, LeavesTheRiderInSight) {
     Play().Wait(0.5f);
     const Player& racer = *GM::Instance().player;
-    const Area rider = ScreenBox(*racer.rotator);
+    const Area rider = ScreenBox(Flattened(WorldBoundsOf(*racer.rotator)));
     for (const char* words : {"WelcomeUI", "PopUI"}) {
         Object& shown = *FindObject(words);
         for (const Rect* text : shown.AllInChildren<Rect>()) {
@@ -86,5 +91,48 @@ TEST_P(StartScreen, LeavesTheRiderInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartScreen, testing::ValuesIn(OnEveryScreen({101, 110, 114, 123})), NameOf);
+
+struct TopCarView {
+    int vehicleSet;
+    int camType;  ///< 1 is the close camera of straight levels; 2 the usual one.
+    IVec2 screen;
+};
+
+void PrintTo(const TopCarView& view, std::ostream* out) {
+    *out << "set " << view.vehicleSet << ", camera " << view.camType << ", " << view.screen.x << "x" << view.screen.y;
+}
+
+class TopCar : public RaceTest, public testing::WithParamInterface<TopCarView> {};
+
+TEST_P(TopCar, StaysInThePicture) {
+    const TopCarView view = GetParam();
+    Start("JandorScene",
+          {.settings =
+               fmt::format(R"({{"remote": {{"LevelPrefabIdList": "101", "camType": {}, "LevelVehicleIdList": "{}"}}}})",
+                           view.camType, 500 + view.vehicleSet),
+           .size = view.screen});
+    GrowTo(GM::maxCap);
+    driver->Wait(0.5f);
+
+    // With room to spare for the bumps of the road and the lag of the camera.
+    const Area car = ScreenBox(WorldBoundsOf(*Racer().player->rotator));
+    const float height = 1080.0f * static_cast<float>(view.screen.y) / static_cast<float>(view.screen.x);
+    EXPECT_GE(car.origin.y, 0.04f * height);
+}
+
+std::vector<TopCarView> EveryTopCar() {
+    std::vector<TopCarView> views;
+    for (const int set : {0, 2, 3, 4, 5, 6}) {
+        for (const int camType : {1, 2}) {
+            for (const IVec2 screen : kScreens) views.push_back({set, camType, screen});
+        }
+    }
+    return views;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TopCar, testing::ValuesIn(EveryTopCar()), [](const auto& info) {
+    const TopCarView& view = info.param;
+    return fmt::format("Set{}_Camera{}_{}x{}", view.vehicleSet, view.camType, view.screen.x, view.screen.y);
+});
 
 }  // namespace
