@@ -48,10 +48,10 @@ void Track::Bind(Binder& settings) {
 void Track::OnCreate() {
     const bool straight = Self().Require<Leveldetails>().pathStyle == 1;
     const Data look = LoadData("race/themes/" + theme);
-    look.AllowOnly({"road", "scenery", "props"});
+    look.AllowOnly({"road", "start", "scenery", "props"});
 
     LayPath(straight);
-    Pave(look["road"], straight);
+    Pave(look["road"], look.Get("start", std::string("race/pieces/start")), straight);
     Object& holder = Object::Create("pieces", &Self());
     for (const Data& row : pieces.Items()) PlaceRow(row, holder);
     if (look["scenery"]) Spawn(look["scenery"], &Self());
@@ -78,8 +78,8 @@ void Track::LayPath(bool straight) {
     path->SetShape(std::move(shape));
 }
 
-void Track::Pave(const Data& style, bool solid) {
-    Object& start = Spawn("race/pieces/start", &Self());
+void Track::Pave(const Data& style, const std::string& startLine, bool solid) {
+    Object& start = Spawn(startLine, &Self());
     if (style) Spawn(DescribeRoad(style, {0, kLeadIn}), &start);
     if (solid) AddFloor(Self(), {-kLeadIn, 0});
 

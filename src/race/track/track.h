@@ -23,7 +23,7 @@ public:
 
 private:
     void LayPath(bool straight);
-    void Pave(const Data& style, bool solid);
+    void Pave(const Data& style, const std::string& startLine, bool solid);
     void PlaceRow(const Data& row, Object& parent) const;
 
     std::string theme;
