@@ -5,6 +5,7 @@
 #include "engine/ui/brush.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "playtest/pilots.h"
 #include "race/race_test.h"
 
 namespace {
@@ -91,6 +92,73 @@ TEST_P(StartScreen, LeavesTheRiderInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartScreen, testing::ValuesIn(OnEveryScreen({101, 110, 114, 123})), NameOf);
+
+/// A race against the bot: a level that asks for one, or a tournament on the template that the seed draws.
+struct Duel {
+    int level;  ///< 0 for a tournament.
+    std::uint64_t seed;
+    IVec2 screen;
+};
+
+void PrintTo(const Duel& duel, std::ostream* out) {
+    *out << (duel.level ? "level " + std::to_string(duel.level) : "tournament " + std::to_string(duel.seed)) << " at "
+         << duel.screen.x << "x" << duel.screen.y;
+}
+
+class Rival : public GameTest, public testing::WithParamInterface<Duel> {};
+
+TEST_P(Rival, IsInSightFromTheStartToTheFinish) {
+    const Duel duel = GetParam();
+    const std::string stored = duel.level ? fmt::format(R"({{"current_scene": {}}})", duel.level - 101)
+                                          : R"({"GameMode": 1, "current_scene": 5})";
+    auto& game =
+        Start("JandorScene",
+              {.preferences = stored, .settings = EveryLevelInOrder(), .seed = duel.seed, .size = duel.screen});
+    const GM& gm = GM::Instance();
+    ASSERT_TRUE(gm.bot);
+    const float height = 1080.0f * static_cast<float>(duel.screen.y) / static_cast<float>(duel.screen.x);
+    const Area screen{{0, 0}, {1080, height}};
+
+    // Until the finish line, or until a chase ending takes the camera elsewhere.
+    const Vec3 pose = gm._camera->LocalPosition();
+    int looks = 0;
+    std::vector<std::string> unseen;
+    game.frameWrapper = [&](const auto& step) {
+        step();
+        if (!gm.StartGame || gm.FinishLineReached || gm.EndGame || ++looks % 15 != 0) return;
+        if (glm::distance(gm._camera->LocalPosition(), pose) > 0.1f) return;
+        // A rival that has crashed out stops where it is, and one that missed a bridge is in the gap below.
+        if (gm.bot->rotator->Require<Collsions>().GameEnd) return;
+        if (gm.bot->rotator->Position().y < gm.player->rotator->Position().y - 1) return;
+        const Area bot = ScreenBox(Flattened(WorldBoundsOf(*gm.bot->rotator)));
+        const Vec3 depth = Camera::Main()->WorldToScreenPoint(gm.bot->rotator->Position());
+        if (depth.z <= 0 || !Meet(bot, screen)) {
+            const float ahead = gm.Path->ClosestDistance(gm.bot->Self().Position()) -
+                                gm.Path->ClosestDistance(gm.player->Self().Position());
+            unseen.push_back(fmt::format("{:.1f} s on {}, {:.1f} ahead, at ({:.0f}, {:.0f}), {} parts to {}",
+                                         game.Now(), gm.currentLvlPrefab->name, ahead, bot.Center().x, bot.Center().y,
+                                         gm.bot->Collectable, gm.player->Collectable));
+        }
+    };
+    Playtest::Autoplay(game, 150);
+    EXPECT_TRUE(unseen.empty()) << unseen.size() << " of " << looks / 15 << " looks, first at " << unseen.front();
+}
+
+std::vector<Duel> EveryDuel() {
+    std::vector<Duel> duels;
+    for (const IVec2 screen : kScreens) {
+        for (const int level : {102, 112, 116, 118, 122, 127, 129, 132, 136}) duels.push_back({level, 1, screen});
+        for (const std::uint64_t seed : {1, 2, 3, 4}) duels.push_back({0, seed, screen});
+    }
+    return duels;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Rival, testing::ValuesIn(EveryDuel()), [](const auto& info) {
+    const Duel& duel = info.param;
+    return fmt::format("{}_{}x{}",
+                       duel.level ? "Level" + std::to_string(duel.level) : "Tournament" + std::to_string(duel.seed),
+                       duel.screen.x, duel.screen.y);
+});
 
 struct TopCarView {
     int vehicleSet;
