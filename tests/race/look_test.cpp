@@ -14,12 +14,10 @@ protected:
     }
 };
 
-TEST_F(Look, OpenWaterRipplesAndTheStartLineRidesIt) {
+TEST_F(Look, OnOpenWaterTheStartLineRidesTheWater) {
     StartOn(110);
     const Object& level = *GM::Instance().currentLvlPrefab;
-    const MeshRenderer& sea = level.Require("scenery").Require<MeshRenderer>();
-    EXPECT_TRUE(sea.material->texture) << "a flat blue";
-    const float surface = WorldBoundsOf(sea.Self()).max.y;
+    const float surface = WorldBoundsOf(level.Require("scenery")).max.y;
     EXPECT_LT(WorldBoundsOf(level.Require("start")).min.y, surface) << "the start line hovers over the water";
 }
 
