@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/audio/vorbis_reader.h"
 #include "engine/core/application.h"
 #include "engine/core/data.h"
 
@@ -36,7 +37,7 @@ void ReadBytes(const std::string& name, std::size_t offset, void* bytes, std::si
     if (!file) throw ContentError(name + ".wav: cut short");
 }
 
-AudioClipPtr Open(const std::string& name) {
+AudioClipPtr OpenWav(const std::string& name) {
     WavHeader header{};
     ReadBytes(name, 0, &header, sizeof header);
     if (!header.IsPlayable()) throw ContentError(name + ".wav: not a baked sound");
@@ -44,11 +45,21 @@ AudioClipPtr Open(const std::string& name) {
                                                  static_cast<int>(header.dataSize / (2 * header.channels))});
 }
 
+AudioClipPtr OpenVorbis(const std::string& name) {
+    const VorbisReader reader(name);
+    return std::make_shared<AudioClip>(AudioClip{name, reader.Channels(), reader.SampleRate(), reader.Frames(), true});
+}
+
 }  // namespace
 
 std::vector<std::int16_t> AudioClip::ReadSamples() const {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * channels);
-    ReadBytes(name, sizeof(WavHeader), samples.data(), samples.size() * sizeof(std::int16_t));
+    if (streamed) {
+        VorbisReader reader(name);
+        if (reader.Read(samples) != frames) throw ContentError(FileName() + ": cut short");
+    } else {
+        ReadBytes(name, sizeof(WavHeader), samples.data(), samples.size() * sizeof(std::int16_t));
+    }
     return samples;
 }
 
@@ -56,7 +67,7 @@ AudioClipPtr LoadClip(std::string_view name) {
     static std::map<std::string, AudioClipPtr> clips;
     const std::string key(name);
     AudioClipPtr& clip = clips[key];
-    if (!clip) clip = Open(key);
+    if (!clip) clip = AssetExists(key + ".ogg") ? OpenVorbis(key) : OpenWav(key);
     return clip;
 }
 

@@ -16,16 +16,21 @@ struct AudioClip {
     int channels = 1;
     int sampleRate = 1;  ///< Hz.
     int frames = 0;      ///< Samples in each channel.
+    /// Music, from an Ogg Vorbis file, is decoded a little at a time as it plays; a short sound is a WAV file that a
+    /// device holds whole.
+    bool streamed = false;
 
     /// In seconds.
     float Length() const { return static_cast<float>(frames) / static_cast<float>(sampleRate); }
-    /// The channels interleaved. Throws a `ContentError` when the file cannot be read.
+    std::string FileName() const { return name + (streamed ? ".ogg" : ".wav"); }
+    /// All of it, the channels interleaved. Throws a `ContentError` when the file cannot be read.
     std::vector<std::int16_t> ReadSamples() const;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-/// The clip `name`.wav, such as "sounds/ui/click". Throws a `ContentError` when there is none.
+/// The clip `name`.ogg or `name`.wav, such as "sounds/ui/click". Throws a `ContentError` when there is neither, or
+/// when the file is not one that the baker writes.
 AudioClipPtr LoadClip(std::string_view name);
 
 /// A clip as a setting is its name.

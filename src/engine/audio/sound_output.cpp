@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/audio/stream.h"
 #include "engine/core/ref.h"
 
 namespace Engine {
@@ -19,8 +20,6 @@ constexpr int kChannels = 48;
 constexpr int kLoopbackRate = 44100;  // Hz
 /// The device ramps a change of gain but cuts a stop, which clicks. So a sound is turned down some frames before.
 constexpr int kFadeFrames = 6;
-/// A longer clip, which is music, loads in the background and leaves memory as soon as it stops.
-constexpr float kLongestEffect = 8;  // seconds
 
 void IgnoreDriverError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                        const char* /*format*/, ...) {}
@@ -29,20 +28,9 @@ void Adjust(ALuint source, const AudibleVoice& voice, float gain) {
     const float pan = std::clamp(voice.pan, -1.0f, 1.0f);
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, voice.pitch);
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    // A stream loops by itself: a device that looped it would play its queue over again.
+    alSourcei(source, AL_LOOPING, voice.loop && !voice.clip->streamed ? AL_TRUE : AL_FALSE);
     alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
-}
-
-/// A clip that cannot be read is logged, and gets the empty buffer.
-ALuint Upload(const AudioClipPtr& clip) {
-    ALuint buffer = 0;
-    Attempt(nullptr, [&] {
-        const std::vector<std::int16_t> samples = clip->ReadSamples();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate);
-    });
-    return buffer;
 }
 
 bool IsSounding(ALuint source) {
@@ -72,6 +60,7 @@ struct SoundOutput::Channel {
     VoiceId voice = 0;  ///< 0 once it only fades or rings out.
     bool ringsOut = false;
     int fadedFrames = 0;
+    std::unique_ptr<Stream> stream;  ///< For music.
 };
 
 void SoundOutput::SilenceDriverLogs() {
@@ -113,8 +102,11 @@ SoundOutput::SoundOutput(std::unique_ptr<Device> device) : device(std::move(devi
 }
 
 SoundOutput::~SoundOutput() {
-    for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
-    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.get());
+    for (Channel& channel : channels) {
+        if (channel.clip) Free(channel);
+        alDeleteSources(1, &channel.source);
+    }
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
 }
 
 void SoundOutput::Play(const std::vector<AudibleVoice>& voices) {
@@ -122,8 +114,9 @@ void SoundOutput::Play(const std::vector<AudibleVoice>& voices) {
         if (channel.clip && std::ranges::count(voices, channel.voice, &AudibleVoice::id) == 0) Retire(channel);
     }
     for (const AudibleVoice& voice : voices) {
-        if (const Channel* channel = Find(voice.id)) {
+        if (Channel* channel = Find(voice.id)) {
             Adjust(channel->source, voice, voice.gain);
+            if (channel->stream) Refill(*channel, voice.loop);
         } else {
             Begin(voice);
         }
@@ -147,16 +140,47 @@ SoundOutput::Channel* SoundOutput::Find(VoiceId id) {
 }
 
 void SoundOutput::Begin(const AudibleVoice& voice) {
-    // The voice goes on unheard until its clip has loaded and a channel is free.
-    const std::optional<ALuint> buffer = BufferOf(voice.clip);
+    // The voice goes on unheard while no channel is free, or when its clip cannot be read.
     const auto channel = std::ranges::find(channels, AudioClipPtr(), &Channel::clip);
-    if (!buffer || channel == channels.end()) return;
+    if (channel == channels.end() || unreadable.contains(voice.clip)) return;
+    std::unique_ptr<Stream> stream;
+    ALuint buffer = 0;
+    try {
+        if (voice.clip->streamed) {
+            stream = std::make_unique<Stream>(*voice.clip, voice.time);
+        } else {
+            buffer = BufferOf(voice.clip);
+        }
+    } catch (const std::exception& error) {
+        Unreadable(voice.clip, error);
+        return;
+    }
     *channel = {channel->source, voice.clip, voice.id};
-    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(*buffer));
-    alSourcef(channel->source, AL_SEC_OFFSET, voice.time);
+    channel->stream = std::move(stream);
     // A start in mid-wave, as a loop has, would click: it is silent until the next frame ramps it up.
     Adjust(channel->source, voice, voice.time > 0 || voice.loop ? 0 : voice.gain);
-    alSourcePlay(channel->source);
+    if (channel->stream) {
+        Refill(*channel, voice.loop);
+    } else {
+        alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(channel->source, AL_SEC_OFFSET, voice.time);
+        alSourcePlay(channel->source);
+    }
+}
+
+void SoundOutput::Refill(Channel& channel, bool loop) {
+    if (unreadable.contains(channel.clip)) return;
+    try {
+        channel.stream->Refill(channel.source, loop);
+    } catch (const std::exception& error) {
+        // What was queued plays out, and the clip is not tried again.
+        Unreadable(channel.clip, error);
+    }
+}
+
+void SoundOutput::Unreadable(const AudioClipPtr& clip, const std::exception& error) {
+    ReportError(nullptr, error);
+    unreadable.insert(clip);
 }
 
 void SoundOutput::Retire(Channel& channel) {
@@ -170,19 +194,21 @@ void SoundOutput::Retire(Channel& channel) {
 
 void SoundOutput::Free(Channel& channel) {
     alSourceStop(channel.source);
+    // This lets go of a stopped stream's queue too, so that its buffers can be deleted.
     alSourcei(channel.source, AL_BUFFER, 0);
-    const AudioClipPtr clip = std::move(channel.clip);
-    if (clip->Length() <= kLongestEffect || std::ranges::count(channels, clip, &Channel::clip) > 0) return;
-    if (const auto buffer = buffers.extract(clip)) alDeleteBuffers(1, &buffer.mapped().get());
+    channel.stream.reset();
+    channel.clip.reset();
 }
 
-std::optional<unsigned> SoundOutput::BufferOf(const AudioClipPtr& clip) {
-    std::shared_future<unsigned>& buffer = buffers[clip];
-    if (!buffer.valid()) {
-        buffer = std::async(clip->Length() > kLongestEffect ? std::launch::async : std::launch::deferred, Upload, clip);
-    }
-    if (buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return std::nullopt;
-    return buffer.get();
+unsigned SoundOutput::BufferOf(const AudioClipPtr& clip) {
+    const auto known = buffers.find(clip);
+    if (known != buffers.end()) return known->second;
+    const std::vector<std::int16_t> samples = clip->ReadSamples();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->sampleRate);
+    return buffers[clip] = buffer;
 }
 
 }  // namespace Engine

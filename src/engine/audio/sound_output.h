@@ -1,8 +1,7 @@
 #pragma once
 
-#include <future>
 #include <map>
-#include <optional>
+#include <set>
 
 #include "engine/audio/audio_clip.h"
 
@@ -52,12 +51,16 @@ private:
     void Begin(const AudibleVoice& voice);
     void Retire(Channel& channel);
     void Free(Channel& channel);
-    /// Nothing while the clip is still loading.
-    std::optional<unsigned> BufferOf(const AudioClipPtr& clip);
+    void Refill(Channel& channel, bool loop);
+    /// Reports the fault once, and the clip plays in silence from then on.
+    void Unreadable(const AudioClipPtr& clip, const std::exception& error);
+    /// A short clip's samples, loaded at its first play. Throws a `ContentError` when they cannot be read.
+    unsigned BufferOf(const AudioClipPtr& clip);
 
     std::unique_ptr<Device> device;
     std::vector<Channel> channels;
-    std::map<AudioClipPtr, std::shared_future<unsigned>> buffers;
+    std::map<AudioClipPtr, unsigned> buffers;
+    std::set<AudioClipPtr> unreadable;
 };
 
 }  // namespace Engine

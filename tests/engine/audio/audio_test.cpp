@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/audio/measure.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/application.h"
 #include "engine/runtime/runtime.h"
 #include "support/engine_test.h"
 
@@ -169,18 +172,112 @@ TEST_F(Mix, PositionalSoundsFadeEvenlyAndComeFromTheirSide) {
     EXPECT_GT(Rms(onTheRight.right), 2 * Rms(onTheRight.left));
 }
 
-TEST_F(Mix, MusicComesInOnceLoadedAndAgainAfterBeingUnloaded) {
-    AudioSource& source = Source(R"("clip": "music/race", "loop": true)");
-    for (int round = 0; round < 2; ++round) {
-        source.Play();
-        for (int tries = 0; tries < 3000 && Listen(1).Level() < 0.01f; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_GT(Listen(30).Level(), 0.01f);
-        source.Stop();
-        Listen(10);
-        EXPECT_NEAR(Settled().Level(), 0, 1e-4f);
+/// Music, streamed from its file: a bar that lasts one second, as 60 frames of 735 samples.
+class Music : public Mix {
+protected:
+    static constexpr int kBarFrames = 60;
+
+    Music() : tune(Source(R"("clip": "tests/tunes/bar", "loop": true, "playOnEnable": true)")) {
+        EXPECT_TRUE(tune.clip->streamed);
+        EXPECT_EQ(tune.clip->frames, kBarFrames * 735);
     }
+
+    /// The largest difference between two recordings of the same length, against the loudest of the first.
+    static float Mismatch(const Heard& heard, const Heard& expected) {
+        float largest = 0, loudest = 0;
+        for (std::size_t i = 0; i < expected.left.size(); ++i) {
+            largest = std::max(
+                {largest, std::abs(heard.left[i] - expected.left[i]), std::abs(heard.right[i] - expected.right[i])});
+            loudest = std::max(loudest, std::abs(expected.left[i]));
+        }
+        return largest / loudest;
+    }
+
+    AudioSource& tune;
+};
+
+TEST_F(Music, RunsOnAcrossItsLoopPointAndASceneLoadWithNoGap) {
+    Scenes::SetList({{"Next", [] {}}});
+    tune.Self().KeepAcrossScenes();
+    Listen(kBarFrames / 2);
+    // Each second holds a loop point, and a second later the same is heard again only if nothing was lost or repeated.
+    const Heard first = Listen(kBarFrames);
+    Scenes::Load("Next");
+    const Heard second = Listen(kBarFrames);
+    ASSERT_GT(first.Level(), 0.05f);
+    EXPECT_LT(Mismatch(second, first), 1e-3f);
+    EXPECT_LT(LargestStep(second.left), 2 * LargestStep(std::span(first.left).first(first.left.size() / 2)));
+}
+
+TEST_F(Music, TakesUpWhereItWasAfterSilenceAndAPauseWithoutAClick) {
+    struct Way {
+        const char* name;
+        std::function<void(bool)> silence;
+        bool holdsItsPlace;
+    };
+    const Way ways[] = {
+        {"volume", [](bool off) { Audio::SetVolume(off ? 0 : 1); }, false},
+        {"mute", [&](bool off) { tune.mute = off; }, false},
+        {"application pause", Runtime::SetPaused, true},
+    };
+    Listen(kBarFrames / 2);
+    const Heard bar = Listen(kBarFrames);  // the bar from its middle on, as it sounds at every place
+    int place = kBarFrames / 2;            // frames into the bar
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // Silenced a quarter of a bar past where the recording starts, for a third of a bar.
+        Listen(kBarFrames / 4);
+        way.silence(true);
+        Listen(kBarFrames / 3);
+        way.silence(false);
+        const Heard comingBack = Listen(6);
+        const Heard after = Listen(kBarFrames / 2);
+        place += kBarFrames / 4 + 6 + (way.holdsItsPlace ? 0 : kBarFrames / 3);
+
+        const auto fromBar = [&](int frame, int frames) {
+            const auto at = [&](const std::vector<float>& side) {
+                std::vector<float> stretch;
+                for (int i = 0; i < frames * 735; ++i) {
+                    stretch.push_back(side[((frame - kBarFrames / 2) * 735 + i + side.size() * 2) % side.size()]);
+                }
+                return stretch;
+            };
+            return Heard{at(bar.left), at(bar.right)};
+        };
+        EXPECT_LT(Mismatch(after, fromBar(place, kBarFrames / 2)), 1e-3f) << "it lost its place";
+        EXPECT_LT(LargestStep(comingBack.left), 2 * LargestStep(bar.left)) << "it clicks";
+        place += kBarFrames / 2;
+    }
+}
+
+TEST_F(Music, GoesOnAfterAStallThatEmptiedItsQueue) {
+    const float level = Settled().Level();
+    Audio::RenderLoopback(2);  // the device plays on while no frame comes
+    EXPECT_NEAR(Settled().Level(), level, level / 2);
+}
+
+TEST_F(Music, ADamagedFileIsOneErrorThatNamesItAndSilence) {
+    const std::string good = ReadAsset("tests/tunes/bar.ogg");
+    const std::string name = "tests/tunes/damaged" + std::to_string(getpid());
+    const auto write = [&](const std::string& bytes) {
+        std::ofstream(AssetPath(name + ".ogg"), std::ios::binary) << bytes;
+    };
+    write("not music at all");
+    EXPECT_THAT([&] { LoadClip(name); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(name + ".ogg: not an Ogg Vorbis file")));
+
+    // The headers hold, but the middle of the sound is gone.
+    std::string damaged = good;
+    std::fill(damaged.begin() + static_cast<std::ptrdiff_t>(damaged.size() / 2),
+              damaged.begin() + static_cast<std::ptrdiff_t>(damaged.size() * 3 / 4), 'x');
+    write(damaged);
+    tune.clip = LoadClip(name);
+    tune.Play();
+    Listen(3 * kBarFrames);
+    std::filesystem::remove(AssetPath(name + ".ogg"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name + ".ogg: damaged")));
+    EXPECT_NEAR(Settled().Level(), 0, 1e-4f);
+    EXPECT_TRUE(tune.IsPlaying());
 }
 
 TEST_F(Mix, TwinsPlayOnceAndChannelsAreReused) {

@@ -44,7 +44,7 @@ float Median(std::vector<float> values) {
 TEST(BakedClips, AreAllAudibleEvenAndSeamless) {
     std::map<Kind, std::map<std::string, float>> loudness;  // dB, of the loudest tenth of a second
     for (const auto& file : std::filesystem::recursive_directory_iterator(AssetFolder())) {
-        if (file.path().extension() != ".wav") continue;
+        if (file.path().extension() != ".wav" && file.path().extension() != ".ogg") continue;
         const AudioClipPtr clip = LoadClip(file.path().lexically_relative(AssetFolder()).replace_extension().string());
         SCOPED_TRACE(clip->name);
         const std::vector<std::int16_t> samples = clip->ReadSamples();

@@ -32,7 +32,25 @@ void Put(std::string& bytes, std::size_t value, int size) {
     for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
-std::string EncodeWav(const std::vector<Track>& channels, float gain) {
+}  // namespace
+
+std::vector<Track> Master(std::vector<Track> channels, float loudness) {
+    float peak = 0, heard = 0;
+    for (Track& channel : channels) {
+        Soften(channel);
+        if (!channel.loops) TrimTail(channel.samples);
+        peak = std::max(peak, Peak(channel.samples));
+        heard = std::max(heard, Loudness(channel.samples));
+    }
+    if (!(peak > 1e-4F)) throw std::runtime_error("the sound is silent");
+    const float gain = std::min(FromDecibels(loudness) / heard, kCeiling / peak);
+    for (Track& channel : channels) {
+        for (float& sample : channel.samples) sample *= gain;
+    }
+    return channels;
+}
+
+std::string EncodeWav(const std::vector<Track>& channels) {
     const std::size_t frames = channels[0].samples.size();
     const std::size_t frameSize = channels.size() * 2;
     std::string bytes = "RIFF";
@@ -48,23 +66,9 @@ std::string EncodeWav(const std::vector<Track>& channels, float gain) {
     bytes += "data";
     Put(bytes, frames * frameSize, 4);
     for (std::size_t i = 0; i < frames; ++i) {
-        for (const Track& channel : channels) Put(bytes, std::lrint(channel.samples[i] * gain * INT16_MAX), 2);
+        for (const Track& channel : channels) Put(bytes, std::lrint(channel.samples[i] * INT16_MAX), 2);
     }
     return bytes;
-}
-
-}  // namespace
-
-std::string MasterWav(std::vector<Track> channels, float loudness) {
-    float peak = 0, heard = 0;
-    for (Track& channel : channels) {
-        Soften(channel);
-        if (!channel.loops) TrimTail(channel.samples);
-        peak = std::max(peak, Peak(channel.samples));
-        heard = std::max(heard, Loudness(channel.samples));
-    }
-    if (!(peak > 1e-4F)) throw std::runtime_error("the sound is silent");
-    return EncodeWav(channels, std::min(FromDecibels(loudness) / heard, kCeiling / peak));
 }
 
 }  // namespace Bake

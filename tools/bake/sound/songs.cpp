@@ -85,7 +85,7 @@ void Perform(Track& track, const Instrument& instrument, const std::vector<Score
     AddEcho(track, static_cast<float>(tempo.barSeconds) * kEchoBars, instrument.echo);
 }
 
-std::string RenderSong(const Json& recipe, const Json& instruments, const Json& patterns) {
+std::vector<Track> RenderSong(const Json& recipe, const Json& instruments, const Json& patterns) {
     Fields fields(recipe);
     const Tempo tempo{4 * 60 / fields.Number("tempo", 120, 40, 240), fields.Number("swing", 0, 0, 0.5F)};
     const Score score = ReadScore(fields, patterns);
@@ -107,19 +107,35 @@ std::string RenderSong(const Json& recipe, const Json& instruments, const Json& 
         });
     }
     for (const int side : {0, 1}) sides[side].Add(Reverberate(hall, side));
-    return MasterWav(std::move(sides), kMusicLoudness);
+    return Master(std::move(sides), kMusicLoudness);
 }
+
+/// The parts of a `.songs.json` file.
+struct Album {
+    explicit Album(const std::string& source) : json(Json::parse(source)) {
+        Fields fields(json);
+        instruments = fields.Get("instruments");
+        patterns = fields.Find("patterns") ? fields.Get("patterns") : Json::object();
+        songs = fields.Get("songs");
+        fields.RejectOthers();
+    }
+
+    Json json, instruments, patterns, songs;
+};
 
 }  // namespace
 
 Outputs BakeSongs(const std::string& source) {
-    const Json album = Json::parse(source);
-    Fields fields(album);
-    const Json& instruments = fields.Get("instruments");
-    const Json patterns = fields.Find("patterns") ? fields.Get("patterns") : Json::object();
-    const Json& songs = fields.Get("songs");
-    fields.RejectOthers();
-    return BakeEach(songs, [&](const Json& song) { return RenderSong(song, instruments, patterns); });
+    const Album album(source);
+    return BakeEach(album.songs, ".ogg", [&](const Json& song) {
+        return EncodeVorbis(RenderSong(song, album.instruments, album.patterns));
+    });
+}
+
+std::vector<Track> MixSong(const std::string& source, const std::string& name) {
+    const Album album(source);
+    if (!album.songs.contains(name)) throw std::runtime_error("there is no song \"" + name + "\"");
+    return Within(name, [&] { return RenderSong(album.songs[name], album.instruments, album.patterns); });
 }
 
 }  // namespace Bake

@@ -42,7 +42,7 @@ public:
         if (reverb > 0) track.Add(Reverberate(track), 0, reverb);
         const float gain = fields.Number("gain", 0, -15, 6);
         fields.RejectOthers();
-        return MasterWav({track}, (track.loops ? kLoopLoudness : kEffectLoudness) + gain);
+        return EncodeWav(Master({track}, (track.loops ? kLoopLoudness : kEffectLoudness) + gain));
     }
 
 private:
@@ -122,7 +122,8 @@ void ForEachLayer(Fields& recipe, const std::function<void(Fields&)>& read) {
     }
 }
 
-Outputs BakeEach(const Json& recipes, const std::function<std::string(const Json&)>& render) {
+Outputs BakeEach(const Json& recipes, std::string_view extension,
+                 const std::function<std::string(const Json&)>& render) {
     if (!recipes.is_object()) throw std::runtime_error("expected an object of recipes by name");
     std::vector<std::string> names;
     for (const auto& recipe : recipes.items()) {
@@ -130,7 +131,8 @@ Outputs BakeEach(const Json& recipes, const std::function<std::string(const Json
     }
     Outputs outputs(names.size());
     tbb::parallel_for(std::size_t{0}, names.size(), [&](std::size_t i) {
-        outputs[i] = {"/" + names[i] + ".wav", Within(names[i], [&] { return render(recipes[names[i]]); })};
+        outputs[i] = {"/" + names[i] + std::string(extension),
+                      Within(names[i], [&] { return render(recipes[names[i]]); })};
     });
     return outputs;
 }
@@ -141,7 +143,7 @@ Outputs BakeSound(const std::string& source) {
 
 Outputs BakeSoundBank(const std::string& source) {
     const Json bank = Json::parse(source);
-    return BakeEach(bank, [&](const Json& recipe) { return SoundBuilder(bank).Build(recipe); });
+    return BakeEach(bank, ".wav", [&](const Json& recipe) { return SoundBuilder(bank).Build(recipe); });
 }
 
 }  // namespace Bake
