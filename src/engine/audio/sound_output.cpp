@@ -147,7 +147,7 @@ void SoundOutput::Begin(const AudibleVoice& voice) {
     ALuint buffer = 0;
     try {
         if (voice.clip->streamed) {
-            stream = std::make_unique<Stream>(*voice.clip, voice.time);
+            stream = std::make_unique<Stream>(*voice.clip, voice.time, voice.loop);
         } else {
             buffer = BufferOf(voice.clip);
         }

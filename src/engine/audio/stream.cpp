@@ -7,19 +7,26 @@
 namespace Engine {
 namespace {
 
-/// So that a start, or a recovery from a long stall, costs no more than a fifth of a millisecond in one frame.
-constexpr int kMostFillsAFrame = 2;
+/// Two buffers hold more than a frame's worth, even when one of them is half played.
+constexpr ALint kLowWater = 2;
+
+ALint Queued(ALuint source) {
+    ALint queued = 0;
+    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+    return queued;
+}
 
 }  // namespace
 
-Stream::Stream(const AudioClip& clip, float seconds)
+Stream::Stream(const AudioClip& clip, float seconds, bool loop)
     : reader(clip.name),
       idle(kBuffers),
-      samples(static_cast<std::size_t>(kBufferFrames) * static_cast<std::size_t>(reader.Channels())) {
+      ahead(static_cast<std::size_t>(kBufferFrames) * static_cast<std::size_t>(reader.Channels())) {
     const int frame = static_cast<int>(std::lround(seconds * static_cast<float>(reader.SampleRate())));
     if (frame > 0) reader.Seek(frame % reader.Frames());
     alGenBuffers(kBuffers, idle.data());
     buffers = idle;
+    DecodeAhead(loop);
 }
 
 Stream::~Stream() {
@@ -29,27 +36,42 @@ Stream::~Stream() {
 void Stream::Refill(unsigned source, bool loop) {
     ALint played = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
-    for (; played > 0; --played) {
-        alSourceUnqueueBuffers(source, 1, &idle.emplace_back());
+    for (; played > 0; --played) alSourceUnqueueBuffers(source, 1, &idle.emplace_back());
+
+    // A buffer a frame keeps up with the device more than twice over. The frame waits for the worker only when the
+    // device would otherwise run dry before the next one, as after a start or a long stall.
+    for (int taken = 0; !idle.empty() && !ended; ++taken) {
+        const bool starving = Queued(source) <= kLowWater;
+        if (!starving && (taken > 0 || !decoding.IsCompleted())) break;
+        decoding.Complete();
+        if (aheadFrames > 0) {
+            const int channels = reader.Channels();
+            alBufferData(idle.back(), channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, ahead.data(),
+                         static_cast<ALsizei>(static_cast<std::size_t>(aheadFrames * channels) * sizeof(std::int16_t)),
+                         reader.SampleRate());
+            alSourceQueueBuffers(source, 1, &idle.back());
+            idle.pop_back();
+        }
+        ended = decodedToTheEnd;
+        if (!ended) DecodeAhead(loop);
     }
-    for (int fills = 0; fills < kMostFillsAFrame && !ended && !idle.empty(); ++fills) {
-        if (!Fill(idle.back(), loop)) break;
-        alSourceQueueBuffers(source, 1, &idle.back());
-        idle.pop_back();
-    }
-    // Only what is still to be played is queued, so a source that ran dry in a long stall goes on from there.
-    ALint state = AL_STOPPED, queued = 0;
+
+    // Only what is still to be played is queued, so a source that ran dry goes on from there.
+    ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
-    if (state != AL_PLAYING && queued > 0) alSourcePlay(source);
+    if (state != AL_PLAYING && Queued(source) > 0) alSourcePlay(source);
 }
 
-bool Stream::Fill(unsigned buffer, bool loop) {
-    const int channels = reader.Channels();
+void Stream::DecodeAhead(bool loop) {
+    decoding = Job([this, loop] { Decode(loop); });
+}
+
+void Stream::Decode(bool loop) {
+    const auto channels = static_cast<std::size_t>(reader.Channels());
     int frames = 0;
     bool rewound = false;
     while (frames < kBufferFrames) {
-        const int read = reader.Read(std::span(samples).subspan(static_cast<std::size_t>(frames * channels)));
+        const int read = reader.Read(std::span(ahead).subspan(static_cast<std::size_t>(frames) * channels));
         frames += read;
         if (read > 0) {
             rewound = false;
@@ -57,17 +79,13 @@ bool Stream::Fill(unsigned buffer, bool loop) {
         }
         // At the end a loop goes on from its start within the same buffer; anything else ends here.
         if (!loop || rewound) {
-            ended = true;
+            decodedToTheEnd = true;
             break;
         }
         reader.Seek(0);
         rewound = true;
     }
-    if (frames == 0) return false;
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(static_cast<std::size_t>(frames * channels) * sizeof(std::int16_t)),
-                 reader.SampleRate());
-    return true;
+    aheadFrames = frames;
 }
 
 }  // namespace Engine
