@@ -9,6 +9,7 @@
 #include "engine/audio/measure.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/application.h"
+#include "engine/jobs/job.h"
 #include "engine/runtime/runtime.h"
 #include "support/engine_test.h"
 
@@ -197,6 +198,8 @@ protected:
 };
 
 TEST_F(Music, RunsOnAcrossItsLoopPointAndASceneLoadWithNoGap) {
+    // The worker that decodes ahead goes at its own pace, which the frames of a test far outrun.
+    Job::SetLockstep(false);
     Scenes::SetList({{"Next", [] {}}});
     tune.Self().KeepAcrossScenes();
     Listen(kBarFrames / 2);
