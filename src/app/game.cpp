@@ -7,6 +7,7 @@
 #include "app/scene_list.h"
 #include "app/wiring.h"
 #include "engine/core/application.h"
+#include "engine/core/caches.h"
 #include "engine/core/screen.h"
 #include "engine/prelude.h"
 #include "engine/runtime/runtime.h"
@@ -53,8 +54,11 @@ Game::~Game() {
 }
 
 void Game::Step(float realSeconds) {
+    if (!Runtime::Step(realSeconds)) return;
     // The loading scene, entered again, asks for the hub in its first frame: hence the second extra step.
-    if (Runtime::Step(realSeconds) && Runtime::Step(0)) Runtime::Step(0);
+    if (Runtime::Step(0)) Runtime::Step(0);
+    // The new scene has taken what it needs: the rest of what the caches hold belonged to the last one.
+    Caches::Trim();
 }
 
 void Game::Draw(Renderer& renderer) {

@@ -49,8 +49,8 @@ int LoadScenesInTurn(const std::string& folder, int count) {
     }
     if (rounds.size() < 3) throw std::runtime_error("too few loads to tell: give at least three rounds of the list");
 
-    // The first round fills what is kept for good: parsed templates, pictures and their copies on the graphics card,
-    // meshes, materials, model icons, glyphs and the programs that draw them.
+    // The first round fills what is kept for good: parsed templates, model icons, glyphs and the programs that draw
+    // them. Pictures, meshes and materials go once a scene that no longer uses them has had its first frame.
     const auto [low, high] = std::minmax_element(rounds.begin() + 1, rounds.end());
     const double spread = *high - *low;
     fmt::print(

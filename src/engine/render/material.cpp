@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/caches.h"
 #include "engine/core/data.h"
 
 namespace Engine {
@@ -50,6 +51,10 @@ MaterialPtr ReadMaterial(const Data& data) {
     if (data.IsText()) return ReadMaterial(LoadData(data.As<std::string>()));
     // The entry keeps its data, so that no other value can come to have the same identity.
     static std::unordered_map<const void*, std::pair<Data, MaterialPtr>> known;
+    static const Caches::Member member([] {
+        return Caches::DropUnused(
+            known, [](const auto& entry) -> const auto& { return entry.second.second; });
+    });
     auto found = known.find(data.Identity());
     if (found == known.end()) {
         found = known.try_emplace(data.Identity(), data, std::make_shared<Material>(ReadFields(data))).first;

@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "engine/core/application.h"
+#include "engine/core/caches.h"
 #include "engine/core/data.h"
 #include "engine/render/texture.h"
 
@@ -12,10 +13,20 @@ std::string FileOf(std::string_view name) {
     return std::string(name) + ".png";
 }
 
+/// The pictures loaded so far, by file name.
+std::unordered_map<std::string, TexturePtr>& Known() {
+    static std::unordered_map<std::string, TexturePtr> known;
+    static const Caches::Member member([] {
+        return Caches::DropUnused(
+            known, [](const auto& entry) -> const auto& { return entry.second; });
+    });
+    return known;
+}
+
 }  // namespace
 
 TexturePtr LoadTexture(std::string_view name) {
-    static std::unordered_map<std::string, TexturePtr> known;
+    auto& known = Known();
     const std::string file = FileOf(name);
     if (const auto found = known.find(file); found != known.end()) return found->second;
     if (!AssetExists(file)) throw ContentError("no picture is named \"" + std::string(name) + "\"");

@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/binder.h"
+#include "engine/core/caches.h"
 #include "engine/core/template.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/shapes/shape_kinds.h"
@@ -152,9 +153,27 @@ MeshPtr ShapesMesh(const Data& shapes) {
     // Identity spares a template's later copies even the work of spelling their data out.
     static std::unordered_map<const void*, std::pair<Data, MeshPtr>> byIdentity;
     static std::unordered_map<std::string, MeshPtr> byText;
+    // A mesh that the scene no longer draws is held by its text and by each identity that led to it, and by nothing
+    // else.
+    static const Caches::Member member([] {
+        std::unordered_map<const Mesh*, long> held;
+        for (const auto& [identity, entry] : byIdentity) ++held[entry.second.get()];
+        std::erase_if(byIdentity, [&held](const auto& entry) {
+            const MeshPtr& mesh = entry.second.second;
+            return mesh.use_count() == held[mesh.get()] + 1;
+        });
+        return Caches::DropUnused(
+            byText, [](const auto& entry) -> const auto& { return entry.second; });
+    });
     if (const auto known = byIdentity.find(shapes.Identity()); known != byIdentity.end()) return known->second.second;
     MeshPtr& mesh = byText[shapes.Dump()];
-    if (!mesh) mesh = std::make_shared<Mesh>(BuildShapes(shapes));
+    if (!mesh) {
+        MeshData data = BuildShapes(shapes);
+        // Kept for as long as the mesh is drawn: the room that growing left is no use.
+        data.vertices.shrink_to_fit();
+        data.indices.shrink_to_fit();
+        mesh = std::make_shared<Mesh>(std::move(data));
+    }
     byIdentity.try_emplace(shapes.Identity(), shapes, mesh);
     return mesh;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "engine/core/caches.h"
 #include "engine/core/screen.h"
 #include "engine/ui/opacity.h"
 #include "engine/ui/rect.h"
@@ -80,6 +81,11 @@ Color32 Brush::Paint(Color color) const {
 TexturePtr Brush::Sprite(const TexturePtr& texture) const {
     if (!grey || !texture || texture->Pixels().pixels.empty()) return texture;
     static std::map<TexturePtr, TexturePtr> greyCopies;
+    static const Caches::Member member([] {
+        return static_cast<int>(std::erase_if(greyCopies, [](const auto& entry) {
+            return entry.first.use_count() == 1 && entry.second.use_count() == 1;
+        }));
+    });
     TexturePtr& copy = greyCopies[texture];
     if (!copy) {
         Picture picture = texture->Pixels();
