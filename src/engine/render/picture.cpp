@@ -36,6 +36,14 @@ Picture ReadPng(const std::filesystem::path& file) {
     return picture;
 }
 
+IVec2 ReadPngSize(const std::filesystem::path& file) {
+    IVec2 size{0};
+    if (stbi_info(file.c_str(), &size.x, &size.y, nullptr) == 0) {
+        throw std::runtime_error("cannot read the picture " + file.string() + ": " + stbi_failure_reason());
+    }
+    return size;
+}
+
 void WritePng(const std::filesystem::path& file, const Picture& picture) {
     Picture flipped = picture;
     FlipRows(flipped);

@@ -22,6 +22,8 @@ struct Picture {
 
 /// Both throw `std::runtime_error`, naming the file, when they fail.
 Picture ReadPng(const std::filesystem::path& file);
+/// Reads no more of the file than its header.
+IVec2 ReadPngSize(const std::filesystem::path& file);
 void WritePng(const std::filesystem::path& file, const Picture& picture);
 
 }  // namespace Engine

@@ -13,7 +13,17 @@ Texture::Texture(Picture picture, Sampling sampling) : sampling(sampling), size(
     Set(std::move(picture));
 }
 
+const Picture& Texture::Pixels() const {
+    if (picture.pixels.empty() && !source.empty()) picture = ReadPng(source);
+    return picture;
+}
+
+Texture::Texture(std::filesystem::path file, Sampling sampling)
+    : sampling(sampling), size(ReadPngSize(file)), changed{IVec2(0), size}, source(std::move(file)) {}
+
 Picture& Texture::Edit(PixelRegion region) {
+    Pixels();
+    source.clear();
     region = {glm::max(region.min, 0), glm::min(region.max, picture.size)};
     if (region.IsEmpty()) return picture;
     opacity.reset();
@@ -23,6 +33,7 @@ Picture& Texture::Edit(PixelRegion region) {
 }
 
 void Texture::Set(Picture replacement) {
+    source.clear();
     picture = std::move(replacement);
     size = picture.size;
     changed = {IVec2(0), size};
@@ -31,6 +42,10 @@ void Texture::Set(Picture replacement) {
 
 PixelRegion Texture::TakeChanges() {
     return std::exchange(changed, {});
+}
+
+void Texture::ReleasePixels() {
+    if (!source.empty() && changed.IsEmpty()) picture = {};
 }
 
 }  // namespace Engine

@@ -34,11 +34,15 @@ struct TextureOpacity;
 class Texture {
 public:
     explicit Texture(Picture picture, Sampling sampling = {});
+    /// A picture file, whose pixels are read when first needed, and let go once the graphics card has them: main
+    /// memory keeps them only if they are asked for again, such as for painting.
+    Texture(std::filesystem::path file, Sampling sampling);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     IVec2 Size() const { return size; }
-    const Picture& Pixels() const { return picture; }
+    /// The pixels in main memory; read again from the file if the graphics card alone had them.
+    const Picture& Pixels() const;
     /// The pixels, to change any of them before the next frame is drawn.
     Picture& Edit() { return Edit({IVec2(0), size}); }
     /// The pixels, to change those of `region`, which alone are sent again.
@@ -47,6 +51,9 @@ public:
     void Set(Picture replacement);
     /// What has changed since the last call. For the renderer.
     PixelRegion TakeChanges();
+    /// Lets main memory go of the pixels of an unedited picture file, which the graphics card now has. For the
+    /// renderer.
+    void ReleasePixels();
 
     Sampling sampling;
     std::shared_ptr<GpuTexture> gpu;          ///< The renderer's copy.
@@ -57,8 +64,9 @@ protected:
 
 private:
     IVec2 size;
-    Picture picture;
+    mutable Picture picture;
     PixelRegion changed;
+    std::filesystem::path source;  ///< The file, while the pixels are still those of it.
 };
 
 /// A texture that a camera draws into. It has no pixels in main memory, and is transparent until drawn.

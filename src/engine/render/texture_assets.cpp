@@ -30,7 +30,7 @@ TexturePtr LoadTexture(std::string_view name) {
     const std::string file = FileOf(name);
     if (const auto found = known.find(file); found != known.end()) return found->second;
     if (!AssetExists(file)) throw ContentError("no picture is named \"" + std::string(name) + "\"");
-    return known[file] = std::make_shared<Texture>(ReadPng(AssetPath(file)), Sampling{.mipmaps = true});
+    return known[file] = std::make_shared<Texture>(AssetPath(file), Sampling{.mipmaps = true});
 }
 
 bool TextureExists(std::string_view name) {

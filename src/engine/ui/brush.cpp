@@ -79,20 +79,19 @@ Color32 Brush::Paint(Color color) const {
 }
 
 TexturePtr Brush::Sprite(const TexturePtr& texture) const {
-    if (!grey || !texture || texture->Pixels().pixels.empty()) return texture;
+    if (!grey || !texture) return texture;
     static std::map<TexturePtr, TexturePtr> greyCopies;
     static const Caches::Member member([] {
         return static_cast<int>(std::erase_if(greyCopies, [](const auto& entry) {
             return entry.first.use_count() == 1 && entry.second.use_count() == 1;
         }));
     });
-    TexturePtr& copy = greyCopies[texture];
-    if (!copy) {
-        Picture picture = texture->Pixels();
-        for (Color32& pixel : picture.pixels) pixel = Pack(Greyed(Unpack(pixel)));
-        copy = std::make_shared<Texture>(std::move(picture), texture->sampling);
-    }
-    return copy;
+    // The copy is looked for first: the picture itself may be on the graphics card alone.
+    if (const auto found = greyCopies.find(texture); found != greyCopies.end()) return found->second;
+    if (texture->Pixels().pixels.empty()) return texture;
+    Picture picture = texture->Pixels();
+    for (Color32& pixel : picture.pixels) pixel = Pack(Greyed(Unpack(pixel)));
+    return greyCopies[texture] = std::make_shared<Texture>(std::move(picture), texture->sampling);
 }
 
 Area Overlap(Area a, Area b) {

@@ -82,13 +82,17 @@ TexelBox TextureOpacity::Peel(TexelBox box) const {
 }
 
 std::optional<Area> OpaquePart(Texture& texture, Area uv, float texelsPerPixel) {
-    const Picture& picture = texture.Pixels();
-    if (picture.pixels.empty() || texture.sampling.repeat) return std::nullopt;
+    if (texture.sampling.repeat) return std::nullopt;
     if (texture.sampling.mipmaps && !(texelsPerPixel <= kMostTexelsPerPixel)) return std::nullopt;
-    if (!texture.opacity) texture.opacity = std::make_shared<TextureOpacity>(picture);
+    // Learnt once, before the picture first reaches the graphics card, which may leave it there alone.
+    if (!texture.opacity) {
+        const Picture& picture = texture.Pixels();
+        if (picture.pixels.empty()) return std::nullopt;
+        texture.opacity = std::make_shared<TextureOpacity>(picture);
+    }
     TextureOpacity& opacity = *texture.opacity;
 
-    const Vec2 texels(picture.size);
+    const Vec2 texels(texture.Size());
     const Vec2 low = glm::clamp(glm::min(uv.origin, uv.End()), 0.0f, 1.0f) * texels;
     const Vec2 high = glm::clamp(glm::max(uv.origin, uv.End()), 0.0f, 1.0f) * texels;
     const TexelBox touched{static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),

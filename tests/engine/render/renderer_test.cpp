@@ -190,6 +190,32 @@ TEST_F(RendererTest, TexturesFollowEditsHaveNoFringesAndOutliveARenderer) {
     }
 }
 
+TEST_F(RendererTest, APictureFileIsReadWhenDrawnLeftToTheCardAndReadAgainWhenAskedFor) {
+    Picture quarters({2, 2}, kRed);
+    quarters.At(1, 1) = kBlue;
+    const std::filesystem::path file = dataFolder / "quarters.png";
+    WritePng(file, quarters);
+    const auto asked = std::make_shared<Texture>(file, Sampling{.smooth = false});
+    const auto edited = std::make_shared<Texture>(file, Sampling{.smooth = false});
+    EXPECT_EQ(edited->Size(), IVec2(2));
+    overlay.AddRectangle(asked, {{0, 0}, {500, 1000}}, kWhite);
+    overlay.AddRectangle(edited, {{500, 0}, {500, 1000}}, kWhite);
+    Draw();
+    EXPECT_EQ(OnScreen({100, 100}), kRed);
+    EXPECT_EQ(OnScreen({900, 900}), kBlue);
+
+    // Drawn, the pixels are on the card alone: the file gives them again to whoever asks or edits.
+    EXPECT_EQ(asked->Pixels().pixels, quarters.pixels);
+    edited->Edit().At(0, 0) = kGreen;
+    std::filesystem::remove(file);
+    for (int i = 0; i < 2; ++i) {
+        Draw();
+        EXPECT_EQ(OnScreen({600, 100}), kGreen);
+        EXPECT_EQ(OnScreen({900, 900}), kBlue) << "an edit starts from the file's pixels";
+        renderer.emplace();
+    }
+}
+
 TEST_F(RendererTest, AShrunkTextureShowsTheMeanOfItsPixelsAfterEveryKindOfChange) {
     // Stripes of red and blue a pixel wide, drawn an eighth of their size.
     Picture stripes({64, 64});

@@ -52,6 +52,8 @@ GpuTexture& Bind(Texture& texture, bool repeat) {
         const bool whole = changed.Size() == gpu.size && !texture.Pixels().pixels.empty();
         gpu.hasMipmaps = texture.sampling.mipmaps && whole;
         if (gpu.hasMipmaps) SendMipmaps(std::move(block));
+        // A picture read from a file need not be kept twice. One that is asked for again stays in main memory.
+        texture.ReleasePixels();
     }
     if (texture.sampling.mipmaps && !gpu.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
