@@ -5,7 +5,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kPageSide = 1024;
 constexpr int kMostPages = 4;
 constexpr int kMipmapGap = 8;  ///< Pixels that keep neighbours apart in a shrunken page.
 
@@ -20,22 +19,22 @@ Glyph GlyphAtlas::Find(Typeface typeface, char32_t character, int pixelsPerEm, f
 
 Glyph GlyphAtlas::Store(const GlyphPicture& glyph, int pixelsPerEm) {
     const IVec2 size = glyph.picture.size;
-    if (glyph.picture.pixels.empty() || std::max(size.x, size.y) > kPageSide) return {};
+    if (glyph.picture.pixels.empty() || std::max(size.x, size.y) > pageSide) return {};
     const IVec2 at = Reserve(size + (sampling.mipmaps ? kMipmapGap : 0));
     Picture& pixels = page->Edit({at, at + size});
     for (int y = 0; y < size.y; ++y) std::copy_n(&glyph.picture.At(0, y), size.x, &pixels.At(at.x, at.y + y));
 
     const auto em = static_cast<float>(pixelsPerEm);
-    constexpr float kSide = kPageSide;
-    return {page, {Vec2(glyph.origin) / em, Vec2(size) / em}, {Vec2(at) / kSide, Vec2(size) / kSide}};
+    const auto side = static_cast<float>(pageSide);
+    return {page, {Vec2(glyph.origin) / em, Vec2(size) / em}, {Vec2(at) / side, Vec2(size) / side}};
 }
 
 IVec2 GlyphAtlas::Reserve(IVec2 size) {
-    if (cursor.x + size.x > kPageSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
-    if (!page || cursor.y + size.y > kPageSide) {
+    if (cursor.x + size.x > pageSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
+    if (!page || cursor.y + size.y > pageSide) {
         // Texts that still show a forgotten page keep it alive.
         if (pageCount++ % kMostPages == 0) glyphs.clear();
-        page = std::make_shared<Texture>(Picture(IVec2(kPageSide), Pack(kClear)), sampling);
+        page = std::make_shared<Texture>(Picture(IVec2(pageSide), Pack(kClear)), sampling);
         cursor = IVec2(0);
         shelfHeight = 0;
     }

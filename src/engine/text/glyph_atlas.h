@@ -17,7 +17,9 @@ struct Glyph {
 /// Draws each glyph when it is first asked for, and packs them into shared textures.
 class GlyphAtlas {
 public:
-    explicit GlyphAtlas(Sampling sampling) : sampling(sampling) {}
+    /// Pages are `pageSide` pixels square. Each costs its area twice, in main memory and on the graphics card, so an
+    /// atlas of few glyphs, such as the world's labels, keeps them small.
+    explicit GlyphAtlas(Sampling sampling, int pageSide = 1024) : sampling(sampling), pageSide(pageSide) {}
 
     Glyph Find(Typeface typeface, char32_t character, int pixelsPerEm, float outline);
 
@@ -26,6 +28,7 @@ private:
     IVec2 Reserve(IVec2 size);
 
     Sampling sampling;
+    int pageSide;
     std::map<std::tuple<Typeface, char32_t, int, float>, Glyph> glyphs;
     TexturePtr page;
     int pageCount = 0;

@@ -29,7 +29,8 @@ void WorldText::CopyFrom(const Component& original) {
 }
 
 void WorldText::Submit(const View& view, DrawList& list) {
-    static GlyphAtlas atlas({.mipmaps = true});
+    // Over a journey through every scene the labels of the world take about half the area of a page of 1024.
+    static GlyphAtlas atlas({.mipmaps = true}, 512);
     if (color.a <= 0) return;
     if (Typeset(atlas, {box * -0.5f, box}, kPixelsPerEm)) BuildRuns();
 
