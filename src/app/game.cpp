@@ -21,19 +21,25 @@ namespace App {
 
 namespace {
 
+/// Blocks this large or larger, such as pictures, meshes and their copies on their way to the graphics card, get pages
+/// of their own, which go back to the system as soon as they are freed. Left to itself, the allocator raises this
+/// bar to the largest block freed so far, and then keeps what a scene load frees for later.
+constexpr int kOwnPagesFrom = 256 * 1024;  // Bytes.
+
 /// Each worker thread would otherwise get an allocator arena of its own. What a scene load frees is then scattered
 /// over a dozen arenas, each keeping its high-water mark, and memory creeps up load after load. One arena keeps it
-/// flat; the workers allocate too seldom for its lock to cost a frame.
-void ShareOneAllocatorArena() {
+/// flat; the workers allocate too seldom for its lock to cost a frame. Large blocks get pages of their own.
+void SetUpAllocator() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
 #endif
 }
 
 }  // namespace
 
 Game::Game(const Options& options) : lock(options.dataFolder) {
-    ShareOneAllocatorArena();
+    SetUpAllocator();
     Application() = {.identifier = "com.vorlan.jandor",
                      .version = JANDOR_VERSION,
                      .dataFolder = options.dataFolder,
