@@ -16,7 +16,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point last = Clock::now();
-    Clock::time_point due = last;
+    /// When the last frame was due. There was none, so the first is due at once: the start is not held back.
+    Clock::time_point due{};
 };
 
 }  // namespace App
