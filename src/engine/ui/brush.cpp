@@ -59,11 +59,9 @@ void Brush::Cover(const TexturePtr& texture, Area area, Area uv, Color bottom, C
     if (Paint(bottom).a < 255 || Paint(top).a < 255 || !IsUpright(matrix) || !Shows(area)) return;
     Area opaque = area;
     if (texture) {
-        const float pixelsPerUnit = static_cast<float>(Screen::Viewport().size.x) / Screen::Size().x;
-        const Vec2 pixels = TransformArea(matrix, area).size * pixelsPerUnit;
-        const Vec2 texels = glm::abs(uv.size) * Vec2(texture->Size());
-        if (!(pixels.x > 0 && pixels.y > 0 && texels.x > 0 && texels.y > 0)) return;
-        const std::optional<Area> part = OpaquePart(*texture, uv, std::max(texels.x / pixels.x, texels.y / pixels.y));
+        const std::optional<float> texelsPerPixel = TexelsPerPixel(*texture, area, uv);
+        if (!texelsPerPixel) return;
+        const std::optional<Area> part = OpaquePart(*texture, uv, *texelsPerPixel);
         if (!part) return;
         const auto local = [&](Vec2 at) { return area.origin + (at - uv.origin) / uv.size * area.size; };
         const Vec2 from = local(part->origin), to = local(part->End());
@@ -72,6 +70,24 @@ void Brush::Cover(const TexturePtr& texture, Area area, Area uv, Color bottom, C
     const Area onScreen = TransformArea(matrix, opaque);
     const Area seen = clip ? Overlap(*clip, onScreen) : onScreen;
     if (seen.size.x > 0 && seen.size.y > 0) overlay->AddCover(seen);
+}
+
+std::optional<float> Brush::TexelsPerPixel(const Texture& texture, Area area, Area uv) const {
+    const float pixelsPerUnit = static_cast<float>(Screen::Viewport().size.x) / Screen::Size().x;
+    const Vec2 pixels = TransformArea(matrix, area).size * pixelsPerUnit;
+    const Vec2 texels = glm::abs(uv.size) * Vec2(texture.Size());
+    if (!(pixels.x > 0 && pixels.y > 0 && texels.x > 0 && texels.y > 0)) return std::nullopt;
+    return std::max(texels.x / pixels.x, texels.y / pixels.y);
+}
+
+std::optional<Color> Brush::FlatColour(const TexturePtr& texture, Area area, Area uv) const {
+    // A grey brush greys the colour of a quad as well as its picture, which the two would not share.
+    if (!texture || grey) return std::nullopt;
+    const std::optional<float> texelsPerPixel = TexelsPerPixel(*texture, area, uv);
+    if (!texelsPerPixel) return std::nullopt;
+    const std::optional<Color32> flat = Engine::FlatColour(*texture, uv, *texelsPerPixel);
+    if (!flat) return std::nullopt;
+    return Unpack(*flat);
 }
 
 Color32 Brush::Paint(Color color) const {

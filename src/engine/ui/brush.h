@@ -26,9 +26,15 @@ struct Brush {
     void Quad(const TexturePtr& texture, Area area, Area uv, Color bottom, Color top) const;
     /// Tells the overlay what part of the same `Quad` hides all that is under it.
     void Cover(const TexturePtr& texture, Area area, Area uv, Color bottom, Color top) const;
+    /// The one colour, unpremultiplied, that the picture shows all over `uv` when drawn into `area`, if it does.
+    std::optional<Color> FlatColour(const TexturePtr& texture, Area area, Area uv) const;
     /// The colour and the picture as they are to be drawn.
     Color32 Paint(Color color) const;
     TexturePtr Sprite(const TexturePtr& texture) const;
+
+private:
+    /// How many of the picture's texels fall on a pixel of the screen; none where the quad is not seen.
+    std::optional<float> TexelsPerPixel(const Texture& texture, Area area, Area uv) const;
 };
 
 /// Has no size where the two do not meet.

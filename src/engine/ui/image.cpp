@@ -75,7 +75,12 @@ void Image::DrawPiece(const Brush& brush, Area piece, Area pieceUv, Area filled)
         return Lerp(gradient.value_or(color), color, InverseLerp(whole.origin.y, whole.End().y, y));
     };
     const TexturePtr drawn = brush.Sprite(sprite);
-    brush.Quad(drawn, part, partUv, colorAt(part.origin.y), colorAt(part.End().y));
+    // Where the picture is all one colour, as in the middle of a panel, that colour is drawn without the picture.
+    if (const std::optional<Color> flat = brush.FlatColour(drawn, part, partUv)) {
+        brush.Quad(nullptr, part, partUv, colorAt(part.origin.y) * *flat, colorAt(part.End().y) * *flat);
+    } else {
+        brush.Quad(drawn, part, partUv, colorAt(part.origin.y), colorAt(part.End().y));
+    }
     brush.Cover(drawn, part, partUv, colorAt(part.origin.y), colorAt(part.End().y));
 }
 

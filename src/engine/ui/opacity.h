@@ -12,4 +12,9 @@ namespace Engine {
 /// far around.
 std::optional<Area> OpaquePart(Texture& texture, Area uv, float texelsPerPixel);
 
+/// The one colour that every drawn pixel of `uv` on `texture` takes, when all that filtering reads there at
+/// `texelsPerPixel` is of that colour, such as the middle of a panel's picture: it can then be drawn with no picture,
+/// which a software rasteriser draws far sooner. None under the same conditions as `OpaquePart`.
+std::optional<Color32> FlatColour(Texture& texture, Area uv, float texelsPerPixel);
+
 }  // namespace Engine

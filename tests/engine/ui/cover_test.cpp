@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/interface_test.h"
 #include "engine/ui/opacity.h"
 
@@ -67,6 +68,39 @@ TEST_F(Covers, OnlyUprightFullyOpaqueImagesCoverWhatIsUnderThem) {
         canvas.Destroy();
         Frames(1);
     }
+}
+
+TEST_F(Covers, APanelsFlatMiddleIsKnownAsOneColourAndDrawnWithoutItsPicture) {
+    // A blue panel with a red rim two texels wide.
+    const Color32 blue = Pack(Color::Hex(0x3060c0)), red = Pack(Color::Hex(0xff0000));
+    Picture picture({64, 64}, blue);
+    for (int i = 0; i < 64; ++i) {
+        for (int rim = 0; rim < 2; ++rim) {
+            picture.At(i, rim) = picture.At(i, 63 - rim) = picture.At(rim, i) = picture.At(63 - rim, i) = red;
+        }
+    }
+    const auto texture = std::make_shared<Texture>(std::move(picture), Sampling{.mipmaps = true});
+    const Area middle{Vec2(0.25f), Vec2(0.5f)};
+    EXPECT_EQ(FlatColour(*texture, middle, 1), blue) << "the middle";
+    EXPECT_FALSE(FlatColour(*texture, {Vec2(0.1f), Vec2(0.8f)}, 1)) << "filtering reads the rim from there";
+    EXPECT_FALSE(FlatColour(*texture, middle, 12)) << "shrunk so far that mipmaps read the rim";
+    EXPECT_FALSE(FlatColour(*Opaque({64, 64}, {.repeat = true}), kWhole, 1)) << "repeats";
+
+    // Sliced into nine, the panel draws its middle in its colour with no picture, and the rest with it.
+    Object& canvas = SpawnCanvas(R"({"rect": {"size": 600}, "image": {"color": "#ffffff80", "slice": 16}})");
+    canvas.Children().front()->Require<Image>().sprite = texture;
+    const Overlay overlay = Ui::BuildOverlay();
+    const auto plain = std::ranges::find_if(overlay.Batches(), [](const auto& batch) { return !batch.texture; });
+    ASSERT_NE(plain, overlay.Batches().end());
+    EXPECT_EQ(plain->indexCount, 6u) << "one quad";
+    const Color32 drawn = overlay.Vertices()[overlay.Indices()[plain->firstIndex]].color;
+    EXPECT_EQ(drawn, (Color32{0x30, 0x60, 0xc0, 0x80})) << "the panel's colour times the image's";
+    std::uint32_t withPicture = 0;
+    for (const Overlay::Batch& batch : overlay.Batches()) withPicture += batch.texture ? batch.indexCount : 0;
+    EXPECT_EQ(withPicture, 8u * 6) << "the eight pieces around it";
+
+    texture->Edit().At(32, 32) = red;
+    EXPECT_FALSE(FlatColour(*texture, middle, 1)) << "looked at anew once changed";
 }
 
 }  // namespace
