@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -42,42 +41,54 @@ struct TextureOpacity {
 namespace {
 
 /// Along one line of `count` values, whether each is equal to all within `kReach` of it, the ends reading on as
-/// filtering with clamped edges does.
-std::vector<std::uint8_t> EvenAround(int count, const std::function<bool(int, int)>& same) {
-    std::vector<int> before(static_cast<std::size_t>(count), 1), after(static_cast<std::size_t>(count), 1);
+/// filtering with clamped edges does. `before` and `after` are room for the runs, as long as the line.
+template <class Same>
+void EvenAround(int count, const Same& same, int* before, int* after, std::uint8_t* even) {
+    before[0] = 1;
     for (int i = 1; i < count; ++i) before[i] = same(i - 1, i) ? before[i - 1] + 1 : 1;
+    after[count - 1] = 1;
     for (int i = count - 2; i >= 0; --i) after[i] = same(i, i + 1) ? after[i + 1] + 1 : 1;
-    std::vector<std::uint8_t> even(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         even[i] = before[i] > std::min(kReach, i) && after[i] > std::min(kReach, count - 1 - i) ? 1 : 0;
     }
-    return even;
 }
 
-/// Marks the texels whose neighbourhood is all their own colour with that colour's place among `colours`.
+/// Marks the texels whose neighbourhood is all their own colour with that colour's place among `colours`, from 1.
 void FindFlat(const Picture& picture, std::vector<std::uint8_t>& flat, std::vector<Color32>& colours) {
-    const IVec2 size = picture.size;
-    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y) * size.x + x; };
+    const int width = picture.size.x, height = picture.size.y;
+    if (width == 0 || height == 0) return;
+    const Color32* texels = picture.pixels.data();
     std::vector<std::uint8_t> alongRows(picture.pixels.size());
-    for (int y = 0; y < size.y; ++y) {
-        const std::vector<std::uint8_t> even =
-            EvenAround(size.x, [&](int a, int b) { return picture.At(a, y) == picture.At(b, y); });
-        std::copy(even.begin(), even.end(), alongRows.begin() + static_cast<std::ptrdiff_t>(index(0, y)));
+    std::vector<int> before(static_cast<std::size_t>(std::max(width, height)));
+    std::vector<int> after(before.size());
+    std::vector<std::uint8_t> even(before.size());
+    for (int y = 0; y < height; ++y) {
+        const Color32* row = texels + static_cast<std::ptrdiff_t>(y) * width;
+        EvenAround(
+            width, [row](int a, int b) { return row[a] == row[b]; }, before.data(), after.data(),
+            alongRows.data() + static_cast<std::ptrdiff_t>(y) * width);
     }
     constexpr std::size_t kMostColours = 255;
-    for (int x = 0; x < size.x; ++x) {
-        const std::vector<std::uint8_t> even = EvenAround(size.y, [&](int a, int b) {
-            return alongRows[index(x, a)] && alongRows[index(x, b)] && picture.At(x, a) == picture.At(x, b);
-        });
-        for (int y = 0; y < size.y; ++y) {
-            if (!even[y] || !alongRows[index(x, y)]) continue;
-            const Color32 colour = picture.At(x, y);
-            auto known = std::ranges::find(colours, colour);
-            if (known == colours.end()) {
-                if (colours.size() == kMostColours) continue;
-                known = colours.insert(colours.end(), colour);
+    std::uint8_t lastPlace = 0;
+    for (int x = 0; x < width; ++x) {
+        const auto at = [&](int y) { return static_cast<std::ptrdiff_t>(y) * width + x; };
+        EvenAround(
+            height,
+            [&](int a, int b) { return alongRows[at(a)] && alongRows[at(b)] && texels[at(a)] == texels[at(b)]; },
+            before.data(), after.data(), even.data());
+        for (int y = 0; y < height; ++y) {
+            if (!even[y] || !alongRows[at(y)]) continue;
+            const Color32 colour = texels[at(y)];
+            // Neighbours are mostly of one colour, so the last one found is tried first.
+            if (lastPlace == 0 || colours[lastPlace - 1] != colour) {
+                auto place = static_cast<std::size_t>(std::ranges::find(colours, colour) - colours.begin());
+                if (place == colours.size()) {
+                    if (place == kMostColours) continue;
+                    colours.push_back(colour);
+                }
+                lastPlace = static_cast<std::uint8_t>(place + 1);
             }
-            flat[index(x, y)] = static_cast<std::uint8_t>(known - colours.begin() + 1);
+            flat[at(y)] = lastPlace;
         }
     }
 }
