@@ -21,10 +21,12 @@ namespace App {
 
 namespace {
 
-/// Blocks this large or larger, such as pictures, meshes and their copies on their way to the graphics card, get pages
+/// Blocks this large or larger, such as big pictures and their copies on their way to the graphics card, get pages
 /// of their own, which go back to the system as soon as they are freed. Left to itself, the allocator raises this
-/// bar to the largest block freed so far, and then keeps what a scene load frees for later.
-constexpr int kOwnPagesFrom = 256 * 1024;  // Bytes.
+/// bar to the largest block freed so far, and then keeps what a scene load frees for later. Set much lower, the blocks
+/// that drawing takes and frees every frame would each get new pages, cleared afresh every time: at 256 KB that cost
+/// the garage's and the market's frames 1 to 2 ms.
+constexpr int kOwnPagesFrom = 4 * 1024 * 1024;  // Bytes.
 
 /// Each worker thread would otherwise get an allocator arena of its own. What a scene load frees is then scattered
 /// over a dozen arenas, each keeping its high-water mark, and memory creeps up load after load. One arena keeps it
