@@ -40,6 +40,11 @@ PixelRegion HiddenPixels(Area cover, IVec2 size) {
     return {glm::clamp(min, IVec2(0), size), glm::clamp(max, IVec2(0), size)};
 }
 
+/// Whether `camera` paints every pixel that it is given to draw, so that the surface need not be cleared before it.
+bool PaintsAllOfSurface(const Camera& camera) {
+    return camera.backdrop != Backdrop::None && camera.viewport.origin == Vec2(0) && camera.viewport.size == Vec2(1);
+}
+
 void ClearToBarColor(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
@@ -108,7 +113,9 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
     const PixelRegion seen = SeenPart(overlay, viewport.Size());
     if (!cameras.empty()) {
         if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled);
-        ClearToBarColor(screen->Framebuffer());
+        // A clear costs a software rasteriser nearly as much as a copy. What no camera paints stays unseen: it lies
+        // under an opaque sheet of the interface, which is drawn over it every frame.
+        if (!PaintsAllOfSurface(*cameras.front())) ClearToBarColor(screen->Framebuffer());
         // Each camera leaves out what the overlay and the cameras after it paint over.
         std::vector<PixelRegion> hidden;
         for (const Area& cover : overlay.Covers()) hidden.push_back(HiddenPixels(cover, viewport.Size()));
@@ -126,7 +133,8 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
             DrawCamera(*cameras[i], *screen, seen, hidden);
         }
     }
-    ClearToBarColor(kWindowFramebuffer);
+    const bool barsShow = viewport.min != IVec2(0) || viewport.max != Screen::WindowPixels();
+    if (cameras.empty() || barsShow) ClearToBarColor(kWindowFramebuffer);
     if (!cameras.empty()) presenter.Present(*screen, kWindowFramebuffer, viewport.min, seen);
     clock.Charge(Pass::EdgeFilter, statistics);
 }
