@@ -9,17 +9,16 @@ constexpr float kBoxLead = 0.5f;  ///< How far a moving body's box reaches ahead
 /// Loose bodies settle well with this many; a chain of joints asks for more of its own.
 constexpr int kSolverIterations = 6;
 constexpr int kWorthSharing = 24;  ///< Bodies in lanes, in all.
-/// A lane holds few contacts at a time, and Bullet makes more of these as it needs them.
-constexpr int kPooledContacts = 512;
-
-btDefaultCollisionConstructionInfo LanePools() {
-    btDefaultCollisionConstructionInfo pools;
-    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
-    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
-    return pools;
-}
 
 }  // namespace
+
+btDefaultCollisionConstructionInfo ContactPools() {
+    constexpr int kContacts = 512;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContacts;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContacts;
+    return pools;
+}
 
 BulletWorld::BulletWorld(btCollisionDispatcher& dispatcher, btDbvtBroadphase& broadphase,
                          btSequentialImpulseConstraintSolver& solver, btCollisionConfiguration& configuration,
@@ -38,7 +37,7 @@ BulletWorld::BulletWorld(btCollisionDispatcher& dispatcher, btDbvtBroadphase& br
 }
 
 Lane::Lane(btOverlapFilterCallback& filter)
-    : configuration(LanePools()), world(dispatcher, broadphase, solver, configuration, filter) {}
+    : configuration(ContactPools()), world(dispatcher, broadphase, solver, configuration, filter) {}
 
 Lanes::Lanes(btOverlapFilterCallback& filter) {
     for (auto& lane : lanes) lane = std::make_unique<Lane>(filter);

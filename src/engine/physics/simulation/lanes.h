@@ -8,6 +8,10 @@
 
 namespace Engine::Simulation {
 
+/// Bullet's stores of contacts, with room for a few hundred: a town falling to pieces has had 300 at once. Bullet makes
+/// more as it needs them, where its default of 4096 held megabytes for as long as the game runs.
+btDefaultCollisionConstructionInfo ContactPools();
+
 /// Bullet's world, as a space steps it.
 class BulletWorld : public btDiscreteDynamicsWorld {
 public:

@@ -59,7 +59,7 @@ private:
     /// Brings a body and its colliders up to what the step made of it. Colliders to be filed later go to `moved`.
     static void TakeUpStep(Mover& mover, std::vector<Volume*>* moved);
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{ContactPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
