@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bench/journey.h"
 #include "bench/measurement.h"
 #include "bench/shipped.h"
 #include "bench/smash.h"
@@ -156,6 +157,13 @@ int main(int argc, char** argv) try {
     }
     if (!start) throw std::invalid_argument(failed ? "nothing was measured" : "no scene is played as " + scene);
     fmt::print("start_ms={:.0f} peak_memory_mb={:.0f}\n", *start, memory);
+    // Memory is judged over a journey through every scene, where what each keeps for good adds up.
+    std::optional<double> journey;
+    if (scene.empty()) {
+        journey = Bench::MeasureJourneyMib();
+        failed |= !journey;
+        if (journey) fmt::print("journey_peak_mib={:.0f}\n", *journey);
+    }
     if (const std::optional<double> shipped = Bench::ShippedMib(std::filesystem::path(argv[0]).parent_path())) {
         // The peer's own package.
         constexpr double kPeerPackageMib = 42;
@@ -163,8 +171,10 @@ int main(int argc, char** argv) try {
                    Beside(*shipped, kPeerPackageMib));
     }
     if (peer) {
-        fmt::print("    against the peer: start {}; memory {}\n", Beside(*start, peer->startSeconds * 1000),
+        fmt::print("    against the peer: start {}; memory in one scene {}", Beside(*start, peer->startSeconds * 1000),
                    Beside(memory, peer->memoryMib));
+        if (journey) fmt::print(", over the journey {}", Beside(*journey, peer->memoryMib));
+        fmt::print("\n");
     }
     return failed ? 1 : 0;
 } catch (const std::exception& error) {
