@@ -130,7 +130,8 @@ int main(int argc, char** argv) try {
                 BestOf<Bench::Still>(runs, [&benchCase, still] { return Bench::MeasureStill(benchCase, still); });
             failed |= !frame;
             if (!frame) continue;
-            fmt::print("still scene={} frame_fastest_ms={:.2f}\n", benchCase.scene, frame->frameFastest);
+            fmt::print("still scene={} frame_fastest_ms={:.2f} game_thread_ms={:.2f}\n", benchCase.scene,
+                       frame->frameFastest, frame->gameThreadMs);
             PrintPasses(frame->passes);
             std::string work;
             for (std::size_t pass = 0; pass < Engine::kPassCount; ++pass) {

@@ -12,6 +12,9 @@ namespace Bench {
 /// drawing gained. Times are milliseconds.
 struct Still {
     double frameFastest = 0;  ///< Drawn untimed, each to its end.
+    /// The work of the game's own thread for a frame, the median: the rasteriser prepares every triangle there, while
+    /// its own threads fill the pixels.
+    double gameThreadMs = 0;
     /// Each pass at its fastest.
     std::array<Engine::PassFigures, Engine::kPassCount> passes{};
 
