@@ -11,21 +11,11 @@ constexpr int kTrianglesPerPiece = 7000;
 void FlushPacer::Drew(int count) {
     if (!software || (triangles += count) <= kTrianglesPerPiece) return;
     triangles = 0;
-    GLsync previous = handedOver;
-    handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-    if (previous) {
-        glClientWaitSync(previous, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(previous);
-    }
 }
 
 void FlushPacer::Finish() {
     triangles = 0;
-    if (!handedOver) return;
-    glClientWaitSync(handedOver, 0, GL_TIMEOUT_IGNORED);
-    glDeleteSync(handedOver);
-    handedOver = nullptr;
 }
 
 }  // namespace Engine::Gl

@@ -5,26 +5,22 @@
 namespace Engine::Gl {
 
 /// Hands a software rasteriser a pass in pieces, so that its threads fill the pixels of one piece while the vertices
-/// of the next are prepared. It lets the driver hold at most one piece besides the one being prepared: a longer queue
-/// overlaps no further, and the driver keeps the binned triangles of each piece in a store of its own, which it empties
-/// only when it takes that store up again. With pieces piling up, which stores stayed full depended on the timing of
-/// its threads, and resident memory wandered by up to 4 MB from one reading to the next.
+/// of the next are prepared. It never waits for a piece: waiting for the one before each handover kept the driver's
+/// stores of binned triangles to two and resident memory 3 to 5 MB lower, but left the game's thread idle whenever
+/// a piece took its threads longer than the next took to prepare, which cost the race 0.4 ms of its median frame and
+/// 2 ms of its 99th percentile.
 class FlushPacer {
 public:
     explicit FlushPacer(bool software) : software(software) {}
-    FlushPacer(const FlushPacer&) = delete;
-    FlushPacer& operator=(const FlushPacer&) = delete;
-    ~FlushPacer() { Finish(); }
 
-    /// After each draw: once the piece holds enough triangles, hands it over, then waits for the one before.
+    /// After each draw: once the piece holds enough triangles, hands it over.
     void Drew(int count);
-    /// At the end of a pass: waits for the last piece handed over, so that the next pass begins with one at most.
+    /// At the end of a pass: the next one begins a piece of its own.
     void Finish();
 
 private:
     bool software;
-    int triangles = 0;            ///< In the piece being prepared.
-    GLsync handedOver = nullptr;  ///< Signalled once the last piece handed over is drawn.
+    int triangles = 0;  ///< In the piece being prepared.
 };
 
 }  // namespace Engine::Gl

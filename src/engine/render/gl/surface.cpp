@@ -59,16 +59,24 @@ void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin
         program.emplace(Shaders::kScreen, Shaders::kPresentVertex, multisampled ? Shaders::kCopy : filter);
     }
     for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+    surface.BindPicture();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    GLint stencilBits = 0;
+    if (!multisampled) glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    if (stencilBits > 0) {
+        // Cleared whole, with its depth, which nothing reads: the driver then fills the tiles as it begins them,
+        // where a clear of the stencil alone or of a part reads and writes every pixel, as dear as a copy.
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xff);
+        glClearStencil(1);
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (only) {
         glEnable(GL_SCISSOR_TEST);
         SetScissor({origin + only->min, origin + only->max});
     }
-    surface.BindPicture();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(origin.x, origin.y, surface.Size().x, surface.Size().y);
     const Vec4 setting(1.0f / Vec2(surface.Size()), static_cast<float>(kLongestStair), 0);
-    GLint stencilBits = 0;
-    if (!multisampled) glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     if (stencilBits > 0) {
         // A software rasteriser runs every line of a program for a block of pixels of which any needs it: the
         // pixels that lie on no edge are copied first, and the filter runs only where they left a mark.
@@ -77,9 +85,6 @@ void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin
                              std::string(Shaders::kEdgeTest) + Shaders::kEdgeFree);
         }
         glEnable(GL_STENCIL_TEST);
-        glStencilMask(0xff);
-        glClearStencil(1);
-        glClear(GL_STENCIL_BUFFER_BIT);
         glStencilFunc(GL_ALWAYS, 0, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
         edgeFree->Use();
