@@ -8,6 +8,20 @@ namespace {
 /// How far above and below the shadowed space the sun looks, in radii of that space.
 constexpr float kSunDepth = 3;
 
+/// How far, in texels of the shadow map, a shadow's soft rim and the lift of each lookup reach beyond its caster.
+constexpr float kShadowReach = 6;
+
+/// A receiver is drawn in pieces when the part of the view where shadows can fall on it is at most this share of
+/// what it covers.
+constexpr float kWorthPieces = 0.5f;
+
+/// Only what covers this much of the view, of 4, is worth working that part out for.
+constexpr float kLargeInView = 0.1f;
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
+}
+
 /// Looks along the sunlight at a ball around the near part of `view`. The ball keeps its size as the camera turns and
 /// moves by whole pixels of the shadow map, so that shadows do not shimmer.
 View FitSunView(const View& view, const Environment& environment) {
@@ -31,6 +45,7 @@ Bounds SeenFrom(const Mat4& worldToSun, const DrawItem& item) {
 
 DrawList::DrawList(const View& view, const Environment& environment)
     : eye(view.position),
+      worldToClip(view.WorldToClip()),
       frustum(view),
       fogReach(environment.FogReach()),
       fogStart(environment.FogReach(view.lens.farClip) * kFogStart),
@@ -86,18 +101,32 @@ Bounds DrawList::ShadowOf(const Bounds& bounds) const {
     return shadow;
 }
 
-// Reading the shadow map is the dearest part of a pixel, so only what lies behind a caster does it.
+// Reading the shadow map is the dearest part of a pixel, so only what lies behind a caster does it, and of a large
+// receiver only the part of the view where a shadow can fall on it.
 void DrawList::KeepShadedReceivers(std::vector<DrawItem>& items) const {
     const Mat4 worldToSun = sunView.WorldToClip();
+    const Mat4 sunToClip = worldToClip * glm::inverse(worldToSun);
     std::vector<Bounds> shadows;
     for (const DrawItem& caster : casters) shadows.push_back(SeenFrom(worldToSun, caster));
+    const Vec3 rim(Vec2(kShadowReach * 2 / kShadowMapSize), 0);
     for (DrawItem& item : items) {
         if (!item.receivesShadows) continue;
         const Bounds seen = SeenFrom(worldToSun, item);
-        item.receivesShadows = std::ranges::any_of(shadows, [&](const Bounds& shadow) {
-            return shadow.min.x < seen.max.x && shadow.max.x > seen.min.x && shadow.min.y < seen.max.y &&
-                   shadow.max.y > seen.min.y && shadow.min.z < seen.max.z;
-        });
+        Bounds reaching;
+        for (const Bounds& shadow : shadows) {
+            if (Overlap(shadow, seen) && shadow.min.z < seen.max.z) reaching.Include(shadow);
+        }
+        item.receivesShadows = !reaching.IsEmpty();
+        const Bounds& local = item.mesh->LocalBounds();
+        const float covered = item.receivesShadows ? CoveredPart(local, worldToClip * item.matrix).Area() : 0;
+        if (covered < kLargeInView) continue;
+        const std::optional<ViewRect> shaded =
+            ShadedPart(local, worldToSun * item.matrix, {reaching.min - rim, reaching.max + rim}, sunToClip);
+        item.receivesShadows = shaded.has_value();
+        // The part without shadows is drawn again over the whole, which only what keeps its depths can do.
+        const Material& material = *item.material;
+        const bool redrawable = material.blend == Blend::Opaque && material.depthTest;
+        if (shaded && redrawable && shaded->Area() <= kWorthPieces * covered) item.shadowed = *shaded;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shaded_part.h"
 #include "engine/render/statistics.h"
 #include "engine/render/view.h"
 
@@ -24,6 +25,9 @@ struct DrawItem {
     Bounds bounds;  ///< In the world.
     float distance = 0;
     bool receivesShadows = false;
+    /// Of a receiver, the part of the view outside which no shadow falls on it: less than the whole where drawing it
+    /// in pieces spares most of its pixels the shadow map.
+    ViewRect shadowed;
     bool fogless = false;      ///< Wholly nearer than where fog begins, so its pixels need not work it out.
     Pass pass = Pass::Opaque;  ///< Where its time is charged, once it is drawn.
 };
@@ -55,6 +59,7 @@ private:
     void KeepShadedReceivers(std::vector<DrawItem>& items) const;
 
     Vec3 eye;
+    Mat4 worldToClip;
     Frustum frustum;
     float fogReach;
     float fogStart;  ///< Of the fog that the shaders draw, which ends where the lens does.

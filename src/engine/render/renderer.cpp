@@ -80,6 +80,14 @@ struct Renderer::State {
 
 void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen,
                                  std::span<const PixelRegion> hidden) {
+    const PixelRegion region = PixelRegion{IVec2(0), surface.Size()}.Part(camera.viewport);
+    std::optional<PixelRegion> only;
+    if (seen) only = PixelRegion{glm::max(region.min, seen->min), glm::min(region.max, seen->max)};
+    // Under an opaque sheet of the interface from side to side, nothing of it would be seen.
+    if (only && only->IsEmpty()) {
+        if (camera.renderOnce) camera.SetEnabled(false);
+        return;
+    }
     const View view = camera.CurrentView();
     const Environment& environment = Environment::Current();
     DrawList list(view, environment);
@@ -88,9 +96,6 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
         Attempt(drawable, [&] { drawable->Submit(view, list); });
     }
     list.Sort();
-    const PixelRegion region = PixelRegion{IVec2(0), surface.Size()}.Part(camera.viewport);
-    std::optional<PixelRegion> only;
-    if (seen) only = PixelRegion{glm::max(region.min, seen->min), glm::min(region.max, seen->max)};
     scenePass.Draw(view, environment, list,
                    {surface, region, FillOf(camera), camera.backdrop == Backdrop::Sky, only, hidden}, statistics);
     if (camera.renderOnce) camera.SetEnabled(false);

@@ -152,6 +152,13 @@ TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereNoOpaqueSheetOfTheOverlayHidesIt) {
     overlay.AddCover({{520, -20}, {600, height}});
     Draw();
     EXPECT_EQ(OnScreen({100, height * 0.1f}), kDark) << "a gap lets the scene be seen";
+
+    SpawnSquares(R"({"position": [0, 0, 6], "scale": 4, "material": {}})");
+    Draw();
+    EXPECT_GT(renderer->Statistics().triangles, 0);
+    overlay.AddCover({{-20, -20}, {1120, height + 20}});
+    Draw();
+    EXPECT_EQ(renderer->Statistics().triangles, 0) << "a scene wholly under a sheet is not drawn";
 }
 
 TEST_F(RendererTest, WhatALaterCameraOrTheOverlayPaintsOverIsLeftOutEvenWhereItSpansNoWholeRow) {

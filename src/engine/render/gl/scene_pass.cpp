@@ -111,6 +111,9 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     }
     block = Describe(view, environment, list.SunView());
     inUse = nullptr;
+    region = target.region;
+    drawn = target.only.value_or(target.region);
+    surfaceSize = target.surface.Size();
     Begin(target);
     DrawItems(list.Opaque(), statistics);
     if (target.sky) {
@@ -171,14 +174,43 @@ void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& stat
         const DrawItem& item = items[i];
         if (applied != item.material) ApplyState(*(applied = item.material));
         SetWinding(item.matrix);
-        Use(FeaturesOf(item)).SetItem(DescribeItem(item));
-        const int triangles = Gl::Draw(*item.mesh);
+        int triangles = 0;
+        if (item.receivesShadows && !item.shadowed.IsWhole()) {
+            triangles = DrawInPieces(item);
+        } else {
+            Use(FeaturesOf(item)).SetItem(DescribeItem(item));
+            triangles = Gl::Draw(*item.mesh);
+        }
         statistics.triangles += triangles;
         statistics[item.pass].triangles += triangles;
         ++statistics.draws;
         pacer.Drew(triangles);
         if (i + 1 == items.size() || items[i + 1].pass != item.pass) clock.Charge(item.pass, statistics);
     }
+}
+
+int ScenePass::DrawInPieces(const DrawItem& item) {
+    // A pixel beyond each side keeps the rounding from cutting a shadow's edge.
+    const auto pixel = [&](Vec2 at, float round) {
+        return IVec2(Vec2(region.min) + (at * 0.5f + 0.5f) * Vec2(region.Size()) + round);
+    };
+    const PixelRegion shaded{glm::max(pixel(item.shadowed.min, -1), drawn.min),
+                             glm::min(pixel(item.shadowed.max, 2), drawn.max)};
+    const ItemBlock described = DescribeItem(item);
+    const unsigned features = FeaturesOf(item);
+    int triangles = 0;
+    if (!shaded.IsEmpty()) {
+        Clip(shaded, surfaceSize);
+        Use(features).SetItem(described);
+        triangles = Gl::Draw(*item.mesh);
+        Clip(drawn, surfaceSize);
+    }
+    // The same depths again everywhere: only where the part above left no pixel of the item do they pass.
+    glDepthFunc(GL_LESS);
+    Use(features & ~kShadowed).SetItem(described);
+    triangles = Gl::Draw(*item.mesh);
+    glDepthFunc(GL_LEQUAL);
+    return triangles;
 }
 
 void ScenePass::DrawSky(const Sky& sky) {

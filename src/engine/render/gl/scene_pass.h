@@ -44,6 +44,9 @@ private:
     const Program& Use(unsigned features);
     /// Charges each run of items to its pass as it ends.
     void DrawItems(std::span<const DrawItem> items, FrameStatistics& statistics);
+    /// Draws an opaque receiver with the shadow map only in the part of the view where shadows can fall on it, then
+    /// without it where that left its pixels undrawn. Returns its triangles.
+    int DrawInPieces(const DrawItem& item);
     void DrawSky(const Sky& sky);
 
     FlushPacer pacer;
@@ -51,6 +54,9 @@ private:
     std::map<unsigned, Program> programs;
     std::optional<ShadowMap> shadowMap;
     PassBlock block{};
+    PixelRegion region;  ///< Of the surface, what the view covers.
+    PixelRegion drawn;   ///< Of that, what is drawn.
+    IVec2 surfaceSize{0};
     const Program* inUse = nullptr;
 };
 
