@@ -24,12 +24,16 @@ Texture::Texture(std::filesystem::path file, Sampling sampling)
 Picture& Texture::Edit(PixelRegion region) {
     Pixels();
     source.clear();
-    region = {glm::max(region.min, 0), glm::min(region.max, picture.size)};
-    if (region.IsEmpty()) return picture;
+    MarkChanged(region);
+    return picture;
+}
+
+void Texture::MarkChanged(PixelRegion region) {
+    region = {glm::max(region.min, 0), glm::min(region.max, size)};
+    if (region.IsEmpty()) return;
     opacity.reset();
     if (changed.IsEmpty()) changed = region;
     changed = {glm::min(changed.min, region.min), glm::max(changed.max, region.max)};
-    return picture;
 }
 
 void Texture::Set(Picture replacement) {
@@ -46,6 +50,17 @@ PixelRegion Texture::TakeChanges() {
 
 void Texture::ReleasePixels() {
     if (!source.empty() && changed.IsEmpty()) picture = {};
+}
+
+CoverageTexture::CoverageTexture(IVec2 size, Sampling sampling)
+    : Texture(glm::max(size, 1)), coverage(static_cast<std::size_t>(Size().x * Size().y)) {
+    this->sampling = sampling;
+    MarkChanged({IVec2(0), Size()});
+}
+
+std::span<std::uint8_t> CoverageTexture::EditCoverage(PixelRegion region) {
+    MarkChanged(region);
+    return coverage;
 }
 
 }  // namespace Engine

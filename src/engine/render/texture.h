@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <memory>
 #include <string_view>
 
@@ -39,6 +41,7 @@ public:
     Texture(std::filesystem::path file, Sampling sampling);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
 
     IVec2 Size() const { return size; }
     /// The pixels in main memory; read again from the file if the graphics card alone had them.
@@ -61,6 +64,8 @@ public:
 
 protected:
     explicit Texture(IVec2 size) : size(size) {}
+    /// Marks `region` to be sent again.
+    void MarkChanged(PixelRegion region);
 
 private:
     IVec2 size;
@@ -73,6 +78,23 @@ private:
 class RenderTexture : public Texture {
 public:
     explicit RenderTexture(IVec2 size) : Texture(glm::max(size, 1)) {}
+};
+
+/// A texture of one byte a pixel, which shows white as far as its byte says: the pages of glyphs, in a quarter of the
+/// room of colour, in main memory and on the graphics card alike. Main memory keeps the bytes, which grow a few at a
+/// time.
+class CoverageTexture : public Texture {
+public:
+    CoverageTexture(IVec2 size, Sampling sampling);
+
+    /// Row by row from the bottom.
+    std::span<const std::uint8_t> Coverage() const { return coverage; }
+    std::uint8_t At(IVec2 pixel) const { return coverage[static_cast<std::size_t>(pixel.y * Size().x + pixel.x)]; }
+    /// The bytes, to change those of `region`, which alone are sent again.
+    std::span<std::uint8_t> EditCoverage(PixelRegion region);
+
+private:
+    std::vector<std::uint8_t> coverage;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

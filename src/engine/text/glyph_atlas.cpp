@@ -21,8 +21,11 @@ Glyph GlyphAtlas::Store(const GlyphPicture& glyph, int pixelsPerEm) {
     const IVec2 size = glyph.picture.size;
     if (glyph.picture.pixels.empty() || std::max(size.x, size.y) > pageSide) return {};
     const IVec2 at = Reserve(size + (sampling.mipmaps ? kMipmapGap : 0));
-    Picture& pixels = page->Edit({at, at + size});
-    for (int y = 0; y < size.y; ++y) std::copy_n(&glyph.picture.At(0, y), size.x, &pixels.At(at.x, at.y + y));
+    const std::span<std::uint8_t> coverage = page->EditCoverage({at, at + size});
+    for (int y = 0; y < size.y; ++y) {
+        std::uint8_t* row = &coverage[static_cast<std::size_t>((at.y + y) * pageSide + at.x)];
+        for (int x = 0; x < size.x; ++x) row[x] = glyph.picture.At(x, y).a;
+    }
 
     const auto em = static_cast<float>(pixelsPerEm);
     const auto side = static_cast<float>(pageSide);
@@ -34,7 +37,7 @@ IVec2 GlyphAtlas::Reserve(IVec2 size) {
     if (!page || cursor.y + size.y > pageSide) {
         // Texts that still show a forgotten page keep it alive.
         if (pageCount++ % kMostPages == 0) glyphs.clear();
-        page = std::make_shared<Texture>(Picture(IVec2(pageSide), Pack(kClear)), sampling);
+        page = std::make_shared<CoverageTexture>(IVec2(pageSide), sampling);
         cursor = IVec2(0);
         shelfHeight = 0;
     }

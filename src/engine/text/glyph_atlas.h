@@ -17,8 +17,8 @@ struct Glyph {
 /// Draws each glyph when it is first asked for, and packs them into shared textures.
 class GlyphAtlas {
 public:
-    /// Pages are `pageSide` pixels square. Each costs its area twice, in main memory and on the graphics card, so an
-    /// atlas of few glyphs, such as the world's labels, keeps them small.
+    /// Pages are `pageSide` pixels square, a byte a pixel. Each costs its area twice, in main memory and on the
+    /// graphics card, so an atlas of few glyphs, such as the world's labels, keeps them small.
     explicit GlyphAtlas(Sampling sampling, int pageSide = 1024) : sampling(sampling), pageSide(pageSide) {}
 
     Glyph Find(Typeface typeface, char32_t character, int pixelsPerEm, float outline);
@@ -30,7 +30,7 @@ private:
     Sampling sampling;
     int pageSide;
     std::map<std::tuple<Typeface, char32_t, int, float>, Glyph> glyphs;
-    TexturePtr page;
+    std::shared_ptr<CoverageTexture> page;
     int pageCount = 0;
     IVec2 cursor{0};
     int shelfHeight = 0;

@@ -133,6 +133,23 @@ TEST_F(RendererTest, TheOverlayIsClippedAndStaysBetweenTheBars) {
     EXPECT_NE(OnScreen({-20, 280}), kRed);
 }
 
+TEST_F(RendererTest, ACoverageTextureShowsItsTintAsFarAsEachByteSaysAndFollowsEdits) {
+    const auto mask = std::make_shared<CoverageTexture>(IVec2(3, 1), Sampling{.smooth = false});
+    std::ranges::copy(std::array<std::uint8_t, 3>{0, 128, 255}, mask->EditCoverage({IVec2(0), IVec2(3, 1)}).begin());
+    overlay.AddRectangle(nullptr, {{0, 0}, Screen::Size()}, Unpack(kBlue));
+    overlay.AddRectangle(mask, {{0, 0}, Screen::Size()}, Unpack(kRed));
+    const Vec2 size = Screen::Size();
+    const auto third = [&](int at) { return OnScreen({size.x * (static_cast<float>(at) + 0.5f) / 3, size.y / 2}); };
+    Draw();
+    EXPECT_EQ(third(0), kBlue);
+    EXPECT_EQ(third(1), (Color32{128, 0, 127}));
+    EXPECT_EQ(third(2), kRed);
+
+    mask->EditCoverage({IVec2(0), IVec2(1)})[0] = 255;
+    Draw();
+    EXPECT_EQ(third(0), kRed);
+}
+
 TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereNoOpaqueSheetOfTheOverlayHidesIt) {
     // A cover that nothing paints shows where the scene was left out: there the bars' colour stays.
     const float height = Screen::Size().y;

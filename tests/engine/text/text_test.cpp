@@ -33,7 +33,7 @@ TEST(GlyphAtlas, AGlyphKeepsItsPixelsHoweverManyFollow) {
     const Glyph first = atlas.Find(Typeface::Text, U'I', 200, 0);
     const auto middle = [](const Glyph& glyph) {
         const IVec2 pixel(glyph.uv.Center() * Vec2(glyph.page->Size()));
-        return glyph.page->Pixels().At(pixel.x, pixel.y).a;
+        return dynamic_cast<const CoverageTexture&>(*glyph.page).At(pixel);
     };
     for (int size = 201; size < 400; ++size) {
         ASSERT_EQ(middle(atlas.Find(Typeface::Text, U'I', size, 0.1f)), 255) << size;

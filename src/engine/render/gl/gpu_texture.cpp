@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_texture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/gl/mipmaps.h"
@@ -33,6 +34,64 @@ void SendMipmaps(Picture level) {
     }
 }
 
+/// The bytes of `region`, row by row.
+std::vector<std::uint8_t> CoverageOf(const CoverageTexture& texture, PixelRegion region) {
+    const IVec2 size = region.Size();
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(size.x * size.y));
+    const std::span<const std::uint8_t> all = texture.Coverage();
+    for (int y = 0; y < size.y; ++y) {
+        const auto from = static_cast<std::size_t>((region.min.y + y) * texture.Size().x + region.min.x);
+        std::copy_n(&all[from], size.x, &block[static_cast<std::size_t>(y * size.x)]);
+    }
+    return block;
+}
+
+/// Its levels are halved as a picture of white would be, whose every channel is the coverage.
+void SendCoverageMipmaps(const CoverageTexture& texture) {
+    Picture level(texture.Size());
+    std::ranges::transform(texture.Coverage(), level.pixels.begin(), [](std::uint8_t c) {
+        return Color32{c, c, c, c};
+    });
+    std::vector<std::uint8_t> bytes;
+    for (GLint index = 1; level.size != IVec2(1); ++index) {
+        level = HalveForMipmap(level);
+        bytes.resize(level.pixels.size());
+        std::ranges::transform(level.pixels, bytes.begin(), [](Color32 pixel) { return pixel.a; });
+        glTexImage2D(GL_TEXTURE_2D, index, GL_R8, level.size.x, level.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     bytes.data());
+    }
+}
+
+/// Sends what changed of a colour texture, multiplied by its alpha.
+void SendColor(Texture& texture, GpuTexture& gpu, PixelRegion changed, bool sized) {
+    if (sized) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.size.x, gpu.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    Picture block = Premultiply(texture.Pixels(), changed);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.min.x, changed.min.y, block.size.x, block.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, block.pixels.data());
+    const bool whole = changed.Size() == gpu.size && !texture.Pixels().pixels.empty();
+    gpu.hasMipmaps = texture.sampling.mipmaps && whole;
+    if (gpu.hasMipmaps) SendMipmaps(std::move(block));
+    // A picture read from a file need not be kept twice. One that is asked for again stays in main memory.
+    texture.ReleasePixels();
+}
+
+/// Sends what changed of a coverage texture, which reads as white of that alpha, already multiplied.
+void SendCoverage(const CoverageTexture& texture, GpuTexture& gpu, PixelRegion changed, bool sized) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (sized) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, gpu.size.x, gpu.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    const std::vector<std::uint8_t> block = CoverageOf(texture, changed);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.min.x, changed.min.y, changed.Size().x, changed.Size().y, GL_RED,
+                    GL_UNSIGNED_BYTE, block.data());
+    gpu.hasMipmaps = texture.sampling.mipmaps && changed.Size() == gpu.size;
+    if (gpu.hasMipmaps) SendCoverageMipmaps(texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 }  // namespace
 
 GpuTexture& Bind(Texture& texture, bool repeat) {
@@ -40,20 +99,14 @@ GpuTexture& Bind(Texture& texture, bool repeat) {
     GpuTexture& gpu = *texture.gpu;
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     PixelRegion changed = texture.TakeChanges();
-    if (gpu.size != texture.Size()) {
-        gpu.size = texture.Size();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.size.x, gpu.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        changed = {IVec2(0), gpu.size};
-    }
+    const bool sized = gpu.size != texture.Size();
+    if (sized) changed = {IVec2(0), gpu.size = texture.Size()};
     if (!changed.IsEmpty()) {
-        Picture block = Premultiply(texture.Pixels(), changed);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, changed.min.x, changed.min.y, block.size.x, block.size.y, GL_RGBA,
-                        GL_UNSIGNED_BYTE, block.pixels.data());
-        const bool whole = changed.Size() == gpu.size && !texture.Pixels().pixels.empty();
-        gpu.hasMipmaps = texture.sampling.mipmaps && whole;
-        if (gpu.hasMipmaps) SendMipmaps(std::move(block));
-        // A picture read from a file need not be kept twice. One that is asked for again stays in main memory.
-        texture.ReleasePixels();
+        if (const auto* coverage = dynamic_cast<const CoverageTexture*>(&texture)) {
+            SendCoverage(*coverage, gpu, changed, sized);
+        } else {
+            SendColor(texture, gpu, changed, sized);
+        }
     }
     if (texture.sampling.mipmaps && !gpu.hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
