@@ -9,14 +9,15 @@ constexpr float kBoxLead = 0.5f;  ///< How far a moving body's box reaches ahead
 /// Loose bodies settle well with this many; a chain of joints asks for more of its own.
 constexpr int kSolverIterations = 6;
 constexpr int kWorthSharing = 24;  ///< Bodies in lanes, in all.
+/// Each lane's share of the contacts of a falling town.
+constexpr int kLaneContacts = 128;
 
 }  // namespace
 
-btDefaultCollisionConstructionInfo ContactPools() {
-    constexpr int kContacts = 512;
+btDefaultCollisionConstructionInfo ContactPools(int contacts) {
     btDefaultCollisionConstructionInfo pools;
-    pools.m_defaultMaxPersistentManifoldPoolSize = kContacts;
-    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContacts;
+    pools.m_defaultMaxPersistentManifoldPoolSize = contacts;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = contacts;
     return pools;
 }
 
@@ -37,7 +38,7 @@ BulletWorld::BulletWorld(btCollisionDispatcher& dispatcher, btDbvtBroadphase& br
 }
 
 Lane::Lane(btOverlapFilterCallback& filter)
-    : configuration(ContactPools()), world(dispatcher, broadphase, solver, configuration, filter) {}
+    : configuration(ContactPools(kLaneContacts)), world(dispatcher, broadphase, solver, configuration, filter) {}
 
 Lanes::Lanes(btOverlapFilterCallback& filter) {
     for (auto& lane : lanes) lane = std::make_unique<Lane>(filter);

@@ -8,9 +8,10 @@
 
 namespace Engine::Simulation {
 
-/// Bullet's stores of contacts, with room for a few hundred: a town falling to pieces has had 300 at once. Bullet makes
-/// more as it needs them, where its default of 4096 held megabytes for as long as the game runs.
-btDefaultCollisionConstructionInfo ContactPools();
+/// Bullet's stores of contacts, with room for `contacts`, made when a world is: a town falling to pieces has had 300 at
+/// once, shared among the space and its lanes. Bullet makes more as it needs them, where its default of 4096 held
+/// megabytes for as long as the game runs.
+btDefaultCollisionConstructionInfo ContactPools(int contacts);
 
 /// Bullet's world, as a space steps it.
 class BulletWorld : public btDiscreteDynamicsWorld {

@@ -59,7 +59,9 @@ private:
     /// Brings a body and its colliders up to what the step made of it. Colliders to be filed later go to `moved`.
     static void TakeUpStep(Mover& mover, std::vector<Volume*>* moved);
 
-    btDefaultCollisionConfiguration configuration{ContactPools()};
+    /// Room for the contacts of all that meets what moves in the space's own world.
+    static constexpr int kContacts = 512;
+    btDefaultCollisionConfiguration configuration{ContactPools(kContacts)};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
