@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kTimePerFrame{3};
+/// What a frame may spend on icons. A picture takes 1 to 3 ms, so a frame now takes one, where twice this let the
+/// market's first frames take two and put them a millisecond further above the rest.
+constexpr std::chrono::microseconds kTimePerFrame{1500};
 constexpr float kMargin = 1.04f;
 constexpr float kStandBack = 4;                    // In sizes of the model.
 constexpr Vec3 kSunFromCamera{0.5f, -0.6f, 0.6f};  // Over the photographer's left shoulder.
