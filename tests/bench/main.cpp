@@ -110,6 +110,8 @@ int main(int argc, char** argv) try {
         .add_option("--still", still,
                     "Only draw the frame after this many seconds of play again and again, and time its passes")
         ->check(CLI::PositiveNumber);
+    std::filesystem::path pictures;
+    commandLine.add_option("--pictures", pictures, "With --still, save each frame measured there as SCENE.png");
     std::vector<double> peerFigures;
     commandLine
         .add_option("--peer", peerFigures,
@@ -126,8 +128,11 @@ int main(int argc, char** argv) try {
     for (const Bench::Case& benchCase : Bench::Cases()) {
         if (!scene.empty() && scene != benchCase.scene) continue;
         if (still > 0) {
-            const std::optional<Bench::Still> frame =
-                BestOf<Bench::Still>(runs, [&benchCase, still] { return Bench::MeasureStill(benchCase, still); });
+            const std::optional<Bench::Still> frame = BestOf<Bench::Still>(runs, [&benchCase, still, &pictures] {
+                const std::filesystem::path picture =
+                    pictures.empty() ? pictures : pictures / (std::string(benchCase.scene) + ".png");
+                return Bench::MeasureStill(benchCase, still, picture);
+            });
             failed |= !frame;
             if (!frame) continue;
             fmt::print("still scene={} frame_fastest_ms={:.2f} game_thread_ms={:.2f}\n", benchCase.scene,

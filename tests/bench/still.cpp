@@ -64,8 +64,8 @@ void Still::KeepBest(const Still& other) {
     }
 }
 
-std::optional<Still> MeasureStill(const Case& benchCase, float seconds) {
-    return InFreshProcess<Still>(benchCase.scene, [&benchCase, seconds](const std::filesystem::path& folder) {
+std::optional<Still> MeasureStill(const Case& benchCase, float seconds, const std::filesystem::path& picture) {
+    return InFreshProcess<Still>(benchCase.scene, [&](const std::filesystem::path& folder) {
         WriteFileSafely(folder / "preferences.json", benchCase.preferences);
         Playtest::Driver driver({.dataFolder = folder});
         driver.Frame();
@@ -78,6 +78,7 @@ std::optional<Still> MeasureStill(const Case& benchCase, float seconds) {
             step();
             if (++frames < seconds * 60) return;
             result = DrawOver(driver);
+            if (!picture.empty()) WritePng(picture, driver.Draw().ReadPixels());
             throw Measured{};
         };
         try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "bench/cases.h"
@@ -21,7 +22,8 @@ struct Still {
     void KeepBest(const Still& other);
 };
 
-/// Plays the case for `seconds` in a fresh process, then draws its frame over and over.
-std::optional<Still> MeasureStill(const Case& benchCase, float seconds);
+/// Plays the case for `seconds` in a fresh process, then draws its frame over and over. With a `picture` file, saves
+/// the frame there too, to be looked at beside the figures.
+std::optional<Still> MeasureStill(const Case& benchCase, float seconds, const std::filesystem::path& picture = {});
 
 }  // namespace Bench
