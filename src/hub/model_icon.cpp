@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <map>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/screen.h"
 #include "engine/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -50,6 +52,15 @@ View Framing(Object& model, Quat rotation) {
             {.nearClip = distance / 2, .farClip = distance * 2, .orthographic = true, .orthographicSize = halfSide}};
 }
 
+/// The pixels a side of an icon of `size` on this screen: half as many again as it covers here, never more than on a
+/// screen `Screen::kWidth` pixels across. Its smaller mipmaps are then as sharp as the larger ones were, and more
+/// would be photographed and kept for nothing.
+int SideOnScreen(int size) {
+    const float pixelsPerUnit = static_cast<float>(Screen::Viewport().size.x) / Screen::kWidth;
+    if (!(pixelsPerUnit > 0)) return size;
+    return std::clamp(static_cast<int>(std::ceil(static_cast<float>(size) * pixelsPerUnit * 1.5f)), 16, size);
+}
+
 void Photograph(Renderer& renderer, const ModelIconOrder& order, RenderTexture& icon) {
     Object& model = Spawn(order.model, nullptr, [](Object& made) {
         for (AudioSource* source : made.AllInChildren<AudioSource>()) source->playOnEnable = false;
@@ -68,10 +79,11 @@ void Photograph(Renderer& renderer, const ModelIconOrder& order, RenderTexture& 
 
 TexturePtr ModelIcon(ModelIconOrder order) {
     static std::map<std::string, RenderTexturePtr> known;
-    RenderTexturePtr& icon = known[fmt::format("{} {} {} {} {} {}", order.model, order.locked, order.yaw, order.pitch,
-                                               order.size, order.variant)];
+    const int side = SideOnScreen(order.size);
+    RenderTexturePtr& icon =
+        known[fmt::format("{} {} {} {} {} {}", order.model, order.locked, order.yaw, order.pitch, side, order.variant)];
     if (!icon) {
-        icon = std::make_shared<RenderTexture>(IVec2(order.size));
+        icon = std::make_shared<RenderTexture>(IVec2(side));
         icon->sampling.mipmaps = true;
         waiting.push_back({std::move(order), icon});
     }

@@ -13,7 +13,7 @@ struct ModelIconOrder {
     bool locked = false;  ///< Shows only a dark silhouette.
     float yaw = 220;      ///< Where the camera looks, in degrees: 180 faces the model's front.
     float pitch = 18;
-    int size = 256;  ///< Pixels a side.
+    int size = 256;  ///< Pixels a side on a screen `Screen::kWidth` pixels across; fewer on a smaller one.
     /// Dresses or poses the new model. It runs later, perhaps in another scene, so it must capture only values.
     std::function<void(Object&)> prepare;
     std::string variant;  ///< Tells apart the icons of one model that differ only in `prepare`.
