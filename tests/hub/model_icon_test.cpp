@@ -1,6 +1,7 @@
 #include "hub/model_icon.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/screen.h"
 #include "engine/ui/ui.h"
 #include "support/game/game_test.h"
 
@@ -57,6 +58,23 @@ TEST_F(ModelIconTest, AModelIsMadeOnceOnlyWhenAFrameIsDrawnAndLeavesNoTrace) {
     EXPECT_FALSE(model->IsActive());
     driver->Frame();
     EXPECT_FALSE(model);
+}
+
+TEST_F(ModelIconTest, AnIconHasAsManyPixelsAsItsScreenCanShowAndNoMore) {
+    Start("ItemCollection");
+    const float dpi = Screen::Dpi();
+    const IVec2 window = Screen::WindowPixels();
+    struct Case {
+        int windowWidth;
+        int size;
+        int side;
+    };
+    for (const Case c : {Case{540, 256, 192}, Case{1080, 256, 256}, Case{1440, 256, 256}, Case{540, 512, 384},
+                         Case{100, 256, 36}, Case{20, 256, 16}}) {
+        Screen::SetWindow({c.windowWidth, c.windowWidth * 2}, dpi);
+        EXPECT_EQ(ModelIcon({.model = "models/toy_car", .size = c.size})->Size(), IVec2(c.side)) << c.windowWidth;
+    }
+    Screen::SetWindow(window, dpi);
 }
 
 }  // namespace
