@@ -123,10 +123,7 @@ void DrawList::KeepShadedReceivers(std::vector<DrawItem>& items) const {
         const std::optional<ViewRect> shaded =
             ShadedPart(local, worldToSun * item.matrix, {reaching.min - rim, reaching.max + rim}, sunToClip);
         item.receivesShadows = shaded.has_value();
-        // The part without shadows is drawn again over the whole, which only what keeps its depths can do.
-        const Material& material = *item.material;
-        const bool redrawable = material.blend == Blend::Opaque && material.depthTest;
-        if (shaded && redrawable && shaded->Area() <= kWorthPieces * covered) item.shadowed = *shaded;
+        if (shaded && shaded->Area() <= kWorthPieces * covered) item.shadowed = *shaded;
     }
 }
 

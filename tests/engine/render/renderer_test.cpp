@@ -82,6 +82,39 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndLeaveLitFacesClean) {
     EXPECT_TRUE(selfShadowed.pixels == frame.pixels);
 }
 
+TEST_F(RendererTest, ALargeReceiverShowsShadowsWhereTheyFallAndItsTrianglesInTheirOrderEverywhere) {
+    Environment::Current().sunDirection = {1, 0, 1};
+    // The ground, a large receiver: two squares in one plane and one mesh, the later green over the earlier red.
+    MeshData ground{{}, {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}};
+    for (const Color32 color : {kRed, kGreen}) {
+        for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+            ground.vertices.push_back({Vec3((uv - 0.5f) * 12.0f, 0), -kForward, uv, color, {.gloss = 0}});
+        }
+    }
+    Object& scene = SpawnSquares(R"({"children": [
+        {"name": "ground", "position": [0, 0, 8], "material": {}, "shadows": {"cast": false}},
+        {"name": "caster", "position": [-1, 0, 6], "material": {}, "shadows": {}}]})");
+    scene.Require("ground").Require<MeshRenderer>().mesh = std::make_shared<Mesh>(ground);
+    const std::array<Vec3, 5> places{Vec3(1, 0, 8), Vec3(-2.5f, 3, 8), Vec3(2.5f, -3, 8), Vec3(2.5f, 3, 8),
+                                     Vec3(-2.5f, -3, 8)};
+    const auto look = [&] {
+        Draw();
+        std::array<Color32, 5> seen;
+        std::ranges::transform(places, seen.begin(), [&](Vec3 place) { return InWorld(place); });
+        return seen;
+    };
+    const std::array<Color32, 5> shadowed = look();
+    Environment::Current().shadowStrength = 0;
+    const std::array<Color32, 5> plain = look();
+
+    EXPECT_LT(shadowed[0].g, plain[0].g - 20) << "the caster's shadow falls on the ground";
+    EXPECT_GT(shadowed[0].g, shadowed[0].r) << "the later square stays on top in the shadow";
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        EXPECT_EQ(shadowed[i], plain[i]) << "away from the shadow the ground is as if there were none";
+        EXPECT_GT(shadowed[i].g, shadowed[i].r + 100) << "the later square stays on top";
+    }
+}
+
 TEST_F(RendererTest, ABlobShadowStaysOnTheGround) {
     camera.background = kWhite;
     SpawnJson(R"({"position": [0, 0, 6], "blobShadow": {"size": 2, "ground": -2}})");

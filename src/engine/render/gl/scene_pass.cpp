@@ -88,8 +88,10 @@ void Begin(const SceneTarget& target) {
     const PixelRegion drawn = target.only.value_or(target.region);
     Clip(drawn, target.surface.Size());
     glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearStencil(0);
     SetClearColor(target.fill.value_or(kClear));
-    glClear(GL_DEPTH_BUFFER_BIT | (target.fill ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (target.fill ? GL_COLOR_BUFFER_BIT : 0));
     if (!target.hidden.empty()) {
         KeepOut(target.hidden, drawn);
         Clip(drawn, target.surface.Size());
@@ -113,6 +115,7 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     inUse = nullptr;
     region = target.region;
     drawn = target.only.value_or(target.region);
+    nextMark = 1;
     surfaceSize = target.surface.Size();
     Begin(target);
     DrawItems(list.Opaque(), statistics);
@@ -198,18 +201,25 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
                              glm::min(pixel(item.shadowed.max, 2), drawn.max)};
     const ItemBlock described = DescribeItem(item);
     const unsigned features = FeaturesOf(item);
-    int triangles = 0;
-    if (!shaded.IsEmpty()) {
-        Clip(shaded, surfaceSize);
-        Use(features).SetItem(described);
-        triangles = Gl::Draw(*item.mesh);
-        Clip(drawn, surfaceSize);
+    if (shaded.IsEmpty() || nextMark > kLastMark) {
+        Use(shaded.IsEmpty() ? features & ~kShadowed : features).SetItem(described);
+        return Gl::Draw(*item.mesh);
     }
-    // The same depths again everywhere: only where the part above left no pixel of the item do they pass.
-    glDepthFunc(GL_LESS);
+    // The part that shadows can reach marks the pixels that it draws, and the rest of the mesh leaves them alone:
+    // each pixel sees every triangle of the mesh in one of the two, in their order, as in a single draw.
+    const GLint mark = nextMark++;
+    glEnable(GL_STENCIL_TEST);
+    Clip(shaded, surfaceSize);
+    glStencilFunc(GL_ALWAYS, mark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    Use(features).SetItem(described);
+    const int triangles = Gl::Draw(*item.mesh);
+    Clip(drawn, surfaceSize);
+    glStencilFunc(GL_NOTEQUAL, mark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     Use(features & ~kShadowed).SetItem(described);
-    triangles = Gl::Draw(*item.mesh);
-    glDepthFunc(GL_LEQUAL);
+    Gl::Draw(*item.mesh);
+    glDisable(GL_STENCIL_TEST);
     return triangles;
 }
 

@@ -44,8 +44,8 @@ private:
     const Program& Use(unsigned features);
     /// Charges each run of items to its pass as it ends.
     void DrawItems(std::span<const DrawItem> items, FrameStatistics& statistics);
-    /// Draws an opaque receiver with the shadow map only in the part of the view where shadows can fall on it, then
-    /// without it where that left its pixels undrawn. Returns its triangles.
+    /// Draws a receiver with the shadow map only in the part of the view where shadows can fall on it, then without
+    /// it where that drew none of its pixels. Returns its triangles.
     int DrawInPieces(const DrawItem& item);
     void DrawSky(const Sky& sky);
 
@@ -56,6 +56,8 @@ private:
     PassBlock block{};
     PixelRegion region;  ///< Of the surface, what the view covers.
     PixelRegion drawn;   ///< Of that, what is drawn.
+    static constexpr GLint kLastMark = 255;
+    GLint nextMark = 1;  ///< In the stencil, for the next receiver drawn in two parts.
     IVec2 surfaceSize{0};
     const Program* inUse = nullptr;
 };

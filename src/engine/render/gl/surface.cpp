@@ -38,7 +38,8 @@ Surface::Surface(IVec2 size, bool multisampled) : size(size), multisampled(multi
     } else {
         AttachPicture(picture);
     }
-    AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? kSamples : 0);
+    // The stencil costs no room beside the depth, and marks what part of a mesh was drawn in which of two passes.
+    AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, multisampled ? kSamples : 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);

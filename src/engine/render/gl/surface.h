@@ -7,7 +7,7 @@
 
 namespace Engine::Gl {
 
-/// Colour and depth for cameras to draw into.
+/// Colour, depth and stencil for cameras to draw into.
 class Surface {
 public:
     Surface(IVec2 size, bool multisampled);
