@@ -63,8 +63,6 @@ out vec4 emission;  // And how far the pixel covers what is behind it.
 out vec4 facing;    // And gloss.
 out vec4 mapping;   // And tint and glow.
 out vec3 inShadowMap;
-// A receiver may be drawn twice, with and without shadows, and must fall on the same depths each time.
-invariant gl_Position;
 
 void main() {
     vec4 world = objectToWorld * vec4(position, 1.0);
