@@ -2,10 +2,6 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# The game's heap on huge pages: after drawing has emptied the caches, a frame's logic reads hundreds of scattered
-# records, and on small pages each of them also costs a walk of the page tables. Whoever sets the variable decides.
-export GLIBC_TUNABLES=${GLIBC_TUNABLES-glibc.malloc.hugetlb=1}
-
 # install_packages play|all
 install_packages() {
     local list missing=() package as_root=()
