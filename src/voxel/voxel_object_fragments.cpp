@@ -99,6 +99,7 @@ void VoxelObject::ReleaseNearestFragments(const Impact& impact) {
 
 void VoxelObject::Release(VoxelFragment& fragment, const Impact& impact) {
     for (const int cell : fragment.fragment) data.Blocks[cell].active = false;
+    fragment.MakeMesh();
     Object& object = fragment.Self();
     auto& body = object.Require<Body>();
     Constrain(body);

@@ -56,19 +56,28 @@ void VoxelStruct::OnCreate() {
 
 void VoxelFragment::BuildObject(std::span<const Cubeloom::Voxel> data, std::vector<int> cells, MaterialPtr material,
                                 VoxelObject& origin) {
-    const VoxelData grid = VoxToVoxelData::GeneratePieceData(data);
-    // So small a mesh is made sooner than a worker would wake.
-    MeshData geometry = BuildMesh(CullVoxels(grid));
-    if (geometry.indices.empty()) {
-        LogError("Meshbuilder returned invalid fragment Mesh!");
-        return Self().Destroy();
-    }
     fragment = std::move(cells);
-    length = grid.Size;
+    colors.clear();
+    for (const Cubeloom::Voxel& voxel : data) colors.push_back(voxel.Color);
+    length = PieceSize(data);
     voxOrigin = origin;
     home = GetMinV3(data);
     ResetFrag();
-    SetPieceMesh(AddModelChild(Self(), 1, std::move(material)), std::move(geometry));
+    model = AddModelChild(Self(), 1, std::move(material));
+}
+
+void VoxelFragment::MakeMesh() {
+    if (!model || model->mesh || !voxOrigin) return;
+    std::vector<Cubeloom::Voxel> voxels;
+    voxels.reserve(fragment.size());
+    for (std::size_t i = 0; i < fragment.size(); ++i) {
+        voxels.push_back({Vec3(To3D(fragment[i], voxOrigin->data.Size)), colors[i]});
+    }
+    // So small a mesh is made sooner than a worker would wake.
+    MeshData geometry = BuildMesh(CullVoxels(VoxToVoxelData::GeneratePieceData(voxels)));
+    if (geometry.indices.empty()) return LogError("Meshbuilder returned invalid fragment Mesh!");
+    colors = {};
+    SetPieceMesh(*model, std::move(geometry));
 }
 
 void VoxelFragment::ResetFrag() {

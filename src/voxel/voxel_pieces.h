@@ -32,6 +32,8 @@ private:
 };
 
 /// A fragment cut at load. It waits hidden in its object until an impact lets it go, tumbles, and is then drawn in.
+/// Its mesh and collider are made only when it is first let go: a town keeps thousands that may never be, and their
+/// meshes would hold megabytes where the colours of their cells hold a tenth of that.
 class VoxelFragment : public Component {
 public:
     /// What fragments fly into. The scene sets it; without one they vanish where they lie.
@@ -47,6 +49,8 @@ public:
                      VoxelObject& origin);
     /// Hides it again where it was built.
     void ResetFrag();
+    /// Before it is first shown: its mesh, of its cells as they were when it was cut.
+    void MakeMesh();
 
     void OnEnable() override { Start(MoveToPlayerAndDestroy()); }
 
@@ -54,6 +58,8 @@ private:
     Routine MoveToPlayerAndDestroy();
 
     Vec3 home{0};  ///< Its corner in the grid of `voxOrigin`.
+    std::vector<Color32> colors;  ///< Of `fragment`'s cells, until its mesh is made.
+    Ref<MeshRenderer> model;
 };
 
 }  // namespace Shardwork

@@ -74,6 +74,13 @@ Vec3 GetMinV3(std::span<const Cubeloom::Voxel> voxels) {
     return least;
 }
 
+IVec3 PieceSize(std::span<const Cubeloom::Voxel> voxels) {
+    const Vec3 corner = GetMinV3(voxels);
+    IVec3 farthest(1);
+    for (const Cubeloom::Voxel& voxel : voxels) farthest = glm::max(farthest, IVec3(voxel.Position - corner));
+    return farthest + 1;
+}
+
 IVec3 GetMinV3I(std::span<const int> cells, IVec3 size) {
     IVec3 least = size;
     for (const int cell : cells) least = glm::min(least, To3D(cell, size));
@@ -95,9 +102,7 @@ VoxelData VoxToVoxelData::GenerateVoxelData(const Cubeloom::Model& model) {
 
 VoxelData VoxToVoxelData::GeneratePieceData(std::span<const Cubeloom::Voxel> voxels) {
     const Vec3 corner = GetMinV3(voxels);
-    IVec3 farthest(1);
-    for (const Cubeloom::Voxel& voxel : voxels) farthest = glm::max(farthest, IVec3(voxel.Position - corner));
-    VoxelData data(farthest + 1);
+    VoxelData data(PieceSize(voxels));
     for (const Cubeloom::Voxel& voxel : voxels) data.At(IVec3(voxel.Position - corner)) = {voxel.Color, true};
     return data;
 }

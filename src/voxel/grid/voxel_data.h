@@ -57,6 +57,8 @@ struct VoxelData {
 
 /// The smallest x, y and z among the voxels, each taken by itself.
 Vec3 GetMinV3(std::span<const Cubeloom::Voxel> voxels);
+/// The size of the smallest grid that holds the voxels, at least 2 on each side.
+IVec3 PieceSize(std::span<const Cubeloom::Voxel> voxels);
 IVec3 GetMinV3I(std::span<const int> cells, IVec3 size);
 
 namespace VoxToVoxelData {
