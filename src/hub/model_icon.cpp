@@ -52,13 +52,13 @@ View Framing(Object& model, Quat rotation) {
             {.nearClip = distance / 2, .farClip = distance * 2, .orthographic = true, .orthographicSize = halfSide}};
 }
 
-/// The pixels a side of an icon of `size` on this screen: half as many again as it covers here, never more than on a
-/// screen `Screen::kWidth` pixels across. Its smaller mipmaps are then as sharp as the larger ones were, and more
-/// would be photographed and kept for nothing.
+/// The pixels a side of an icon of `size` on this screen, never more than on a screen `Screen::kWidth` pixels across.
+/// Read from its nearest mipmap, an icon photographed at the size that it is shown at is as sharp where it is shrunk
+/// a little, as in the collection's cells, as one of half as many pixels again was, and holds under half the memory.
 int SideOnScreen(int size) {
     const float pixelsPerUnit = static_cast<float>(Screen::Viewport().size.x) / Screen::kWidth;
     if (!(pixelsPerUnit > 0)) return size;
-    return std::clamp(static_cast<int>(std::ceil(static_cast<float>(size) * pixelsPerUnit * 1.5f)), 16, size);
+    return std::clamp(static_cast<int>(std::ceil(static_cast<float>(size) * pixelsPerUnit)), 16, size);
 }
 
 void Photograph(Renderer& renderer, const ModelIconOrder& order, RenderTexture& icon) {
@@ -85,6 +85,7 @@ TexturePtr ModelIcon(ModelIconOrder order) {
     if (!icon) {
         icon = std::make_shared<RenderTexture>(IVec2(side));
         icon->sampling.mipmaps = true;
+        icon->sampling.nearestMipmap = true;
         waiting.push_back({std::move(order), icon});
     }
     return icon;

@@ -69,8 +69,8 @@ TEST_F(ModelIconTest, AnIconHasAsManyPixelsAsItsScreenCanShowAndNoMore) {
         int size;
         int side;
     };
-    for (const Case c : {Case{540, 256, 192}, Case{1080, 256, 256}, Case{1440, 256, 256}, Case{540, 512, 384},
-                         Case{100, 256, 36}, Case{20, 256, 16}}) {
+    for (const Case c : {Case{540, 256, 128}, Case{1080, 256, 256}, Case{1440, 256, 256}, Case{540, 512, 256},
+                         Case{100, 256, 24}, Case{20, 256, 16}}) {
         Screen::SetWindow({c.windowWidth, c.windowWidth * 2}, dpi);
         EXPECT_EQ(ModelIcon({.model = "models/toy_car", .size = c.size})->Size(), IVec2(c.side)) << c.windowWidth;
     }

@@ -15,6 +15,9 @@ struct Sampling {
     bool repeat = false;   ///< Tiles beyond 0 to 1 instead of stretching its border. Materials choose for themselves.
     bool smooth = true;    ///< Blends neighbouring pixels.
     bool mipmaps = false;  ///< Stays calm when shrunk; costly for a texture that keeps changing.
+    /// Reads only the mipmap nearest in size rather than blending two: a picture shrunk a little stays as sharp as
+    /// it is, though one that is scaled in an animation changes its sharpness in steps.
+    bool nearestMipmap = false;
 };
 
 /// A block of pixels, from `min` up to but not including `max`.

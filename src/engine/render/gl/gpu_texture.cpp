@@ -112,7 +112,7 @@ GpuTexture& Bind(Texture& texture, bool repeat) {
         glGenerateMipmap(GL_TEXTURE_2D);
         gpu.hasMipmaps = true;
     }
-    SetSampling({repeat, texture.sampling.smooth, texture.sampling.mipmaps});
+    SetSampling({repeat, texture.sampling.smooth, texture.sampling.mipmaps, texture.sampling.nearestMipmap});
     return gpu;
 }
 
@@ -120,7 +120,8 @@ void SetSampling(Sampling sampling) {
     const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    const GLint shrunk = sampling.nearestMipmap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? shrunk : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
