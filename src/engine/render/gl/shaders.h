@@ -27,9 +27,8 @@ uniform vec4 pass[1];  // The size of a pixel, and the longest walk in pixels.
 in vec2 uv;
 out vec4 result;
 
-vec4 At(int x, int y) {
-    return texelFetch(picture, clamp(ivec2(uv / pass[0].xy) + ivec2(x, y), ivec2(0), textureSize(picture, 0) - 1), 0);
-}
+vec4 Fetch(ivec2 pixel) { return texelFetch(picture, clamp(pixel, ivec2(0), textureSize(picture, 0) - 1), 0); }
+vec4 At(int x, int y) { return Fetch(ivec2(uv / pass[0].xy) + ivec2(x, y)); }
 float Size(vec4 difference) { return dot(difference, difference); }
 
 vec4 here, left, right, below, above;
@@ -67,14 +66,18 @@ void main() {
     vec4 contrast = isAhead ? ahead : back;
     float strength = Size(contrast);
 
-    vec2 along = pass[0].xy * (level ? vec2(1.0, 0.0) : vec2(0.0, 1.0));
-    vec2 onEdge = uv + (pass[0].xy - along) * (isAhead ? 0.5 : -0.5);
-    vec4 middle = here + contrast * 0.5;
+    // Each step reads the pixel on the edge's line and the one across it. Two exact reads cost a software rasteriser
+    // less than one filtered read between them, which would fetch four.
+    ivec2 pixel = ivec2(uv / pass[0].xy);
+    ivec2 along = level ? ivec2(1, 0) : ivec2(0, 1);
+    ivec2 across = (ivec2(1) - along) * (isAhead ? 1 : -1);
+    vec4 middle = 2.0 * here + contrast;  // Twice the colour halfway across, as each step adds up two pixels.
     vec2 walked = vec2(0.0), drift = vec2(0.0);
     vec2 walking = vec2(strength > 0.008);
     for (float reach = 1.0; reach < pass[0].z && walking.x + walking.y > 0.0; reach += max(1.0, floor(reach * 0.4))) {
-        vec2 found = vec2(dot(textureLod(picture, onEdge - along * reach, 0.0) - middle, contrast),
-                          dot(textureLod(picture, onEdge + along * reach, 0.0) - middle, contrast));
+        ivec2 behind = pixel - along * int(reach), beyond = pixel + along * int(reach);
+        vec2 found = 0.5 * vec2(dot(Fetch(behind) + Fetch(behind + across) - middle, contrast),
+                                dot(Fetch(beyond) + Fetch(beyond + across) - middle, contrast));
         walked = mix(walked, vec2(reach - 0.5), walking);
         drift = mix(drift, found, walking);
         walking *= step(abs(found), vec2(strength * 0.25));
