@@ -57,7 +57,7 @@ public:
 private:
     Routine MoveToPlayerAndDestroy();
 
-    Vec3 home{0};  ///< Its corner in the grid of `voxOrigin`.
+    Vec3 home{0};                 ///< Its corner in the grid of `voxOrigin`.
     std::vector<Color32> colors;  ///< Of `fragment`'s cells, until its mesh is made.
     Ref<MeshRenderer> model;
 };
