@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
+
+#include "engine/jobs/job.h"
 
 namespace Engine {
 
@@ -40,14 +43,44 @@ struct TextureOpacity {
 
 namespace {
 
+/// Runs of equal neighbours no longer than this are all that matter: a texel is even once `kReach` on each side match.
+constexpr int kLongestRun = kReach + 1;
+/// A picture is analysed as a scene's first frame is drawn, before the rasteriser's threads have work: a large one is
+/// shared out among the job threads, by rows and then by strips of columns, each of which reads rows in order.
+constexpr int kSharedFrom = 256 * 256;
+constexpr int kRowsABatch = 16;
+constexpr int kStripWidth = 64;
+
+/// Calls `work` for each row, on the job threads where the picture is large.
+void EachRow(IVec2 size, const std::function<void(int)>& work) {
+    if (size.x * size.y < kSharedFrom) {
+        for (int y = 0; y < size.y; ++y) work(y);
+        return;
+    }
+    Job(size.y, kRowsABatch, work).Complete();
+}
+
+/// Calls `work` for each strip of columns, from and to, on the job threads where the picture is large.
+void EachStrip(IVec2 size, const std::function<void(int, int)>& work) {
+    if (size.x * size.y < kSharedFrom) return work(0, size.x);
+    const int strips = (size.x + kStripWidth - 1) / kStripWidth;
+    Job(strips, 1, [&](int strip) {
+        work(strip * kStripWidth, std::min(size.x, (strip + 1) * kStripWidth));
+    }).Complete();
+}
+
 /// Along one line of `count` values, whether each is equal to all within `kReach` of it, the ends reading on as
 /// filtering with clamped edges does. `before` and `after` are room for the runs, as long as the line.
 template <class Same>
-void EvenAround(int count, const Same& same, int* before, int* after, std::uint8_t* even) {
+void EvenAround(int count, const Same& same, std::uint8_t* before, std::uint8_t* after, std::uint8_t* even) {
     before[0] = 1;
-    for (int i = 1; i < count; ++i) before[i] = same(i - 1, i) ? before[i - 1] + 1 : 1;
+    for (int i = 1; i < count; ++i) {
+        before[i] = same(i - 1, i) ? static_cast<std::uint8_t>(std::min(before[i - 1] + 1, kLongestRun)) : 1;
+    }
     after[count - 1] = 1;
-    for (int i = count - 2; i >= 0; --i) after[i] = same(i, i + 1) ? after[i + 1] + 1 : 1;
+    for (int i = count - 2; i >= 0; --i) {
+        after[i] = same(i, i + 1) ? static_cast<std::uint8_t>(std::min(after[i + 1] + 1, kLongestRun)) : 1;
+    }
     for (int i = 0; i < count; ++i) {
         even[i] = before[i] > std::min(kReach, i) && after[i] > std::min(kReach, count - 1 - i) ? 1 : 0;
     }
@@ -58,38 +91,56 @@ void FindFlat(const Picture& picture, std::vector<std::uint8_t>& flat, std::vect
     const int width = picture.size.x, height = picture.size.y;
     if (width == 0 || height == 0) return;
     const Color32* texels = picture.pixels.data();
+    const auto at = [width](int x, int y) { return static_cast<std::ptrdiff_t>(y) * width + x; };
     std::vector<std::uint8_t> alongRows(picture.pixels.size());
-    std::vector<int> before(static_cast<std::size_t>(std::max(width, height)));
-    std::vector<int> after(before.size());
-    std::vector<std::uint8_t> even(before.size());
-    for (int y = 0; y < height; ++y) {
-        const Color32* row = texels + static_cast<std::ptrdiff_t>(y) * width;
+    EachRow(picture.size, [&](int y) {
+        std::vector<std::uint8_t> before(static_cast<std::size_t>(width)), after(before.size());
+        const Color32* row = texels + at(0, y);
         EvenAround(
             width, [row](int a, int b) { return row[a] == row[b]; }, before.data(), after.data(),
-            alongRows.data() + static_cast<std::ptrdiff_t>(y) * width);
-    }
+            alongRows.data() + at(0, y));
+    });
+    // Down each column as well, the runs of texels that lie in even rows and match the one below them: counted from
+    // above, kept for each texel, and then from below, kept for each column as the rows go by.
+    const auto same = [&](int x, int y) {
+        return alongRows[at(x, y)] && alongRows[at(x, y + 1)] && texels[at(x, y)] == texels[at(x, y + 1)];
+    };
+    std::vector<std::uint8_t> fromAbove(picture.pixels.size());
+    std::vector<std::uint8_t> even(picture.pixels.size());
+    EachStrip(picture.size, [&](int left, int right) {
+        for (int x = left; x < right; ++x) fromAbove[at(x, 0)] = 1;
+        for (int y = 1; y < height; ++y) {
+            for (int x = left; x < right; ++x) {
+                fromAbove[at(x, y)] =
+                    same(x, y - 1) ? static_cast<std::uint8_t>(std::min(fromAbove[at(x, y - 1)] + 1, kLongestRun)) : 1;
+            }
+        }
+        std::vector<std::uint8_t> fromBelow(static_cast<std::size_t>(right - left), 1);
+        for (int y = height - 1; y >= 0; --y) {
+            for (int x = left; x < right; ++x) {
+                std::uint8_t& below = fromBelow[static_cast<std::size_t>(x - left)];
+                if (y < height - 1)
+                    below = same(x, y) ? static_cast<std::uint8_t>(std::min(below + 1, kLongestRun)) : 1;
+                even[at(x, y)] =
+                    fromAbove[at(x, y)] > std::min(kReach, y) && below > std::min(kReach, height - 1 - y) ? 1 : 0;
+            }
+        }
+    });
     constexpr std::size_t kMostColours = 255;
     std::uint8_t lastPlace = 0;
-    for (int x = 0; x < width; ++x) {
-        const auto at = [&](int y) { return static_cast<std::ptrdiff_t>(y) * width + x; };
-        EvenAround(
-            height,
-            [&](int a, int b) { return alongRows[at(a)] && alongRows[at(b)] && texels[at(a)] == texels[at(b)]; },
-            before.data(), after.data(), even.data());
-        for (int y = 0; y < height; ++y) {
-            if (!even[y] || !alongRows[at(y)]) continue;
-            const Color32 colour = texels[at(y)];
-            // Neighbours are mostly of one colour, so the last one found is tried first.
-            if (lastPlace == 0 || colours[lastPlace - 1] != colour) {
-                auto place = static_cast<std::size_t>(std::ranges::find(colours, colour) - colours.begin());
-                if (place == colours.size()) {
-                    if (place == kMostColours) continue;
-                    colours.push_back(colour);
-                }
-                lastPlace = static_cast<std::uint8_t>(place + 1);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        if (!even[i] || !alongRows[i]) continue;
+        const Color32 colour = texels[i];
+        // Neighbours are mostly of one colour, so the last one found is tried first.
+        if (lastPlace == 0 || colours[lastPlace - 1] != colour) {
+            auto place = static_cast<std::size_t>(std::ranges::find(colours, colour) - colours.begin());
+            if (place == colours.size()) {
+                if (place == kMostColours) continue;
+                colours.push_back(colour);
             }
-            flat[at(y)] = lastPlace;
+            lastPlace = static_cast<std::uint8_t>(place + 1);
         }
+        flat[i] = lastPlace;
     }
 }
 
@@ -98,29 +149,35 @@ void FindFlat(const Picture& picture, std::vector<std::uint8_t>& flat, std::vect
 TextureOpacity::TextureOpacity(const Picture& picture)
     : size(picture.size), safe(picture.pixels.size()), flat(picture.pixels.size()) {
     FindFlat(picture, flat, flatColours);
-    // Counts of texels that are not opaque, along each row and then across the rows, give the reach in two passes.
-    const auto within = [](const std::vector<int>& counts, int from, int to) {
-        return counts[static_cast<std::size_t>(to)] - counts[static_cast<std::size_t>(from)];
-    };
+    // Texels with no texel that is not opaque within reach along their row, counted in a window that slides along it;
+    // then those with no texel outside that set within reach across the rows, counted down each column in the same way.
+    const auto index = [this](int x, int y) { return static_cast<std::size_t>(y) * size.x + x; };
     std::vector<std::uint8_t> rowClear(picture.pixels.size());
-    std::vector<int> counts;
-    for (int y = 0; y < size.y; ++y) {
-        counts.assign(1, 0);
-        for (int x = 0; x < size.x; ++x) counts.push_back(counts.back() + (picture.At(x, y).a < 255 ? 1 : 0));
+    EachRow(size, [&](int y) {
+        const auto clear = [&](int x) { return picture.pixels[index(x, y)].a == 255 ? 0 : 1; };
+        int unclear = 0;
+        for (int x = 0; x <= std::min(kReach, size.x - 1); ++x) unclear += clear(x);
         for (int x = 0; x < size.x; ++x) {
-            const bool clear = within(counts, std::max(0, x - kReach), std::min(size.x, x + kReach + 1)) == 0;
-            rowClear[static_cast<std::size_t>(y) * size.x + x] = clear ? 1 : 0;
+            rowClear[index(x, y)] = unclear == 0 ? 1 : 0;
+            if (x + kReach + 1 < size.x) unclear += clear(x + kReach + 1);
+            if (x - kReach >= 0) unclear -= clear(x - kReach);
         }
-    }
-    for (int x = 0; x < size.x; ++x) {
-        counts.assign(1, 0);
-        for (int y = 0; y < size.y; ++y)
-            counts.push_back(counts.back() + 1 - rowClear[static_cast<std::size_t>(y) * size.x + x]);
+    });
+    EachStrip(size, [&](int left, int right) {
+        const auto unclear = [&](int x, int y) { return 1 - rowClear[index(x, y)]; };
+        std::vector<int> count(static_cast<std::size_t>(right - left), 0);
+        for (int y = 0; y <= std::min(kReach, size.y - 1); ++y) {
+            for (int x = left; x < right; ++x) count[static_cast<std::size_t>(x - left)] += unclear(x, y);
+        }
         for (int y = 0; y < size.y; ++y) {
-            const bool clear = within(counts, std::max(0, y - kReach), std::min(size.y, y + kReach + 1)) == 0;
-            safe[static_cast<std::size_t>(y) * size.x + x] = clear ? 1 : 0;
+            for (int x = left; x < right; ++x) {
+                int& within = count[static_cast<std::size_t>(x - left)];
+                safe[index(x, y)] = within == 0 ? 1 : 0;
+                if (y + kReach + 1 < size.y) within += unclear(x, y + kReach + 1);
+                if (y - kReach >= 0) within -= unclear(x, y - kReach);
+            }
         }
-    }
+    });
 }
 
 TexelBox TextureOpacity::Peel(TexelBox box) const {
