@@ -70,8 +70,10 @@ void Game::Step(float realSeconds) {
 }
 
 void Game::Draw(Renderer& renderer) {
-    ModelIcons::DrawSome(renderer);
     renderer.DrawFrame(Ui::BuildOverlay());
+    // Made while the rasteriser finishes the frame, which leaves this thread idle, icons cost the frame less. They
+    // are shown from the next.
+    ModelIcons::DrawSome(renderer);
 }
 
 }  // namespace App

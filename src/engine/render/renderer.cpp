@@ -64,8 +64,8 @@ struct Renderer::State {
     void DrawToTexture(Camera& camera);
     void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
 
-    /// Presents a picture through the edge filter, charging its time to it.
-    void Present(const Gl::Surface& surface, Texture& target);
+    /// Presents a picture through the edge filter, charging its time to it in `figures`.
+    void Present(const Gl::Surface& surface, Texture& target, FrameStatistics& figures);
 
     Gl::Session session;
     bool multisampled;
@@ -74,6 +74,7 @@ struct Renderer::State {
     Gl::OverlayPass overlayPass;
     Gl::Presenter presenter{multisampled, session.IsSoftware()};
     std::optional<Gl::Surface> screen;
+    std::optional<Gl::Surface> aloneSurface;  ///< For `DrawAlone`.
     std::vector<Drawable*> drawables;
     FrameStatistics statistics;
 };
@@ -105,12 +106,12 @@ void Renderer::State::DrawToTexture(Camera& camera) {
     std::shared_ptr<Gl::Surface>& surface = Gl::Bind(*camera.target, false).surface;
     if (!surface) surface = std::make_shared<Gl::Surface>(camera.target->Size(), multisampled);
     DrawCamera(camera, *surface);
-    Present(*surface, *camera.target);
+    Present(*surface, *camera.target, statistics);
 }
 
-void Renderer::State::Present(const Gl::Surface& surface, Texture& target) {
+void Renderer::State::Present(const Gl::Surface& surface, Texture& target, FrameStatistics& figures) {
     presenter.Present(surface, target);
-    clock.Charge(Pass::EdgeFilter, statistics);
+    clock.Charge(Pass::EdgeFilter, figures);
 }
 
 void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay) {
@@ -173,10 +174,14 @@ void Renderer::DrawAlone(Object& subject, const View& view, const Environment& e
         if (drawable->IsLive()) drawable->Submit(view, list);
     }
     list.Sort();
-    const Gl::Surface surface(target.Size(), state->multisampled);
-    state->scenePass.Draw(view, environment, list, {surface, {IVec2(0), target.Size()}, kClear, false},
-                          state->statistics);
-    state->Present(surface, target);
+    // Kept apart from the frame's figures, which may already be complete.
+    FrameStatistics alone;
+    // Pictures taken one after another are mostly of one size: making a surface for each took a quarter of a
+    // millisecond.
+    std::optional<Gl::Surface>& surface = state->aloneSurface;
+    if (!surface || surface->Size() != target.Size()) surface.emplace(target.Size(), state->multisampled);
+    state->scenePass.Draw(view, environment, list, {*surface, {IVec2(0), target.Size()}, kClear, false}, alone);
+    state->Present(*surface, target, alone);
 }
 
 void Renderer::TimePasses(bool on) {

@@ -68,8 +68,9 @@ void SendColor(Texture& texture, GpuTexture& gpu, PixelRegion changed, bool size
     Picture block = Premultiply(texture.Pixels(), changed);
     glTexSubImage2D(GL_TEXTURE_2D, 0, changed.min.x, changed.min.y, block.size.x, block.size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, block.pixels.data());
-    const bool whole = changed.Size() == gpu.size && !texture.Pixels().pixels.empty();
-    gpu.hasMipmaps = texture.sampling.mipmaps && whole;
+    // A texture with no pixels in main memory, such as one still to be drawn into, starts clear at every level: the
+    // driver took a millisecond to work that out.
+    gpu.hasMipmaps = texture.sampling.mipmaps && changed.Size() == gpu.size;
     if (gpu.hasMipmaps) SendMipmaps(std::move(block));
     // A picture read from a file need not be kept twice. One that is asked for again stays in main memory.
     texture.ReleasePixels();
