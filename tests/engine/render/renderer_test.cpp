@@ -82,6 +82,28 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndLeaveLitFacesClean) {
     EXPECT_TRUE(selfShadowed.pixels == frame.pixels);
 }
 
+TEST_F(RendererTest, AShadowGoesWithItsCasterAndLeavesNothingWhereItWas) {
+    Environment::Current().sunDirection = {1, 0, 1};
+    // A receiver small enough to read the shadow map all over, wherever the caster's shadow falls on it.
+    Object& scene = SpawnSquares(R"({"children": [
+        {"position": [1, 0.4, 8], "material": {}, "shadows": {"cast": false}},
+        {"name": "caster", "position": [-1, 0, 6], "scale": 0.3, "material": {}, "shadows": {}}]})");
+    Object& caster = scene.Require("caster");
+    const auto look = [&] {
+        Draw();
+        return std::array{InWorld({1, 0, 8}), InWorld({1, 0.8f, 8})};
+    };
+    const std::array<Color32, 2> before = look();
+    caster.SetPosition({-1, 0.8f, 6});
+    const std::array<Color32, 2> after = look();
+    caster.Require<MeshRenderer>().castsShadows = false;
+    const std::array<Color32, 2> plain = look();
+
+    EXPECT_LT(before[0].r, plain[0].r - 50) << "the shadow falls first below";
+    EXPECT_EQ(after[0], plain[0]) << "nothing of it stays behind";
+    EXPECT_LT(after[1].r, plain[1].r - 50) << "it goes with the caster";
+}
+
 TEST_F(RendererTest, ALargeReceiverShowsShadowsWhereTheyFallAndItsTrianglesInTheirOrderEverywhere) {
     Environment::Current().sunDirection = {1, 0, 1};
     // The ground, a large receiver: two squares in one plane and one mesh, the later green over the earlier red.

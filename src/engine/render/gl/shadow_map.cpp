@@ -6,6 +6,26 @@
 #include "engine/render/gl/state.h"
 
 namespace Engine::Gl {
+namespace {
+
+/// Texels to spare around the casters' boxes, for rounding.
+constexpr int kSpare = 2;
+
+/// The texels of the map within the boxes of `casters` as `worldToSun` sees them.
+PixelRegion Covered(std::span<const DrawItem> casters, const Mat4& worldToSun) {
+    Bounds seen;
+    for (const DrawItem& caster : casters)
+        seen.Include(caster.mesh->LocalBounds().Transformed(worldToSun * caster.matrix));
+    if (seen.IsEmpty()) return {};
+    const auto texel = [](float clip) { return (clip * 0.5f + 0.5f) * static_cast<float>(kShadowMapSize); };
+    const IVec2 min(glm::floor(Vec2(texel(seen.min.x), texel(seen.min.y))) - static_cast<float>(kSpare));
+    const IVec2 max(glm::ceil(Vec2(texel(seen.max.x), texel(seen.max.y))) + static_cast<float>(kSpare));
+    const PixelRegion region{glm::clamp(min, IVec2(0), IVec2(kShadowMapSize)),
+                             glm::clamp(max, IVec2(0), IVec2(kShadowMapSize))};
+    return region.IsEmpty() ? PixelRegion{} : region;
+}
+
+}  // namespace
 
 ShadowMap::ShadowMap() : program("", Shaders::kShadowVertex, Shaders::kShadowFragment) {
     glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
@@ -21,14 +41,22 @@ ShadowMap::ShadowMap() : program("", Shaders::kShadowVertex, Shaders::kShadowFra
 void ShadowMap::Draw(const DrawList& list, FrameStatistics& statistics) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    glDisable(GL_SCISSOR_TEST);
+    // Casters near the camera cover a part of the map, and clearing all of it cost more than drawing them. Only their
+    // part is cleared and drawn, with what the last draw wrote, so that everything else keeps the far depth.
+    const Mat4 worldToSun = list.SunView().WorldToClip();
+    const PixelRegion covered = Covered(list.Casters(), worldToSun);
+    const PixelRegion drawn = written.IsEmpty()
+                                  ? covered
+                                  : PixelRegion{glm::min(covered.min, written.min), glm::max(covered.max, written.max)};
+    written = covered;
+    glEnable(GL_SCISSOR_TEST);
+    SetScissor(drawn);
     glDisable(GL_BLEND);
     for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL}) glEnable(test);
     glPolygonOffset(1.5f, 8);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     program.Use();
-    const Mat4 worldToSun = list.SunView().WorldToClip();
     for (const DrawItem& caster : list.Casters()) {
         SetWinding(caster.matrix);
         program.SetItem(worldToSun * caster.matrix);

@@ -15,6 +15,8 @@ public:
 
 private:
     Program program;
+    /// What the last draw wrote. Every texel outside it holds the far depth; at first, nothing does.
+    PixelRegion written{IVec2(0), IVec2(kShadowMapSize)};
     Handle depth{Handle::Kind::Texture};
     Handle framebuffer{Handle::Kind::Framebuffer};
 };
