@@ -320,7 +320,7 @@ TEST_F(RendererTest, AShrunkTextureShowsTheMeanOfItsPixelsAfterEveryKindOfChange
     EXPECT_GE(shown().b, 230) << "an edit of part of the picture";
 }
 
-TEST_F(RendererTest, AModelDrawnAloneIntoAMipmappedTextureIsAveragedWhenShrunkAndRedrawnWhenDrawnAgain) {
+TEST_F(RendererTest, AMipmappedTextureIsClearUntilAModelIsDrawnAloneIntoItThenAveragedWhenShrunkAndRedrawn) {
     const auto target = std::make_shared<RenderTexture>(IVec2(64));
     target->sampling.mipmaps = true;
     // Stripes four texels wide: only mipmaps blend them into an even half.
@@ -328,6 +328,8 @@ TEST_F(RendererTest, AModelDrawnAloneIntoAMipmappedTextureIsAveragedWhenShrunkAn
         "repeat": {"count": 8, "step": [0.125, 0, 0]}, "material": {"color": "#ff0000", "unlit": true}}]})");
     const View view{kForward * -4.0f, kNoRotation, {.orthographic = true, .orthographicSize = 0.5f}};
     overlay.AddRectangle(target, {{500, 700}, {27, 27}}, kWhite);
+    Draw();
+    EXPECT_EQ(OnScreen({513, 713}), kDark) << "clear at every level until it is drawn";
     for (const Color color : {Color::Hex(0xff0000), Color::Hex(0x0000ff)}) {
         for (MeshRenderer* stripe : stripes.AllInChildren<MeshRenderer>()) stripe->OwnMaterial().color = color;
         renderer->DrawAlone(stripes, view, Environment{}, *target);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu_texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/gl/mipmaps.h"
@@ -22,16 +23,6 @@ Picture Premultiply(const Picture& picture, PixelRegion region) {
         std::transform(row, row + size.x, &block.At(0, y), Premultiplied);
     }
     return block;
-}
-
-/// The smaller levels of a whole picture are made here rather than by the driver: a software one builds a program the
-/// first time that it makes them, which held up the game's first frame by a tenth of a second or more.
-void SendMipmaps(Picture level) {
-    for (GLint index = 1; level.size != IVec2(1); ++index) {
-        level = HalveForMipmap(level);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-    }
 }
 
 /// The bytes of `region`, row by row.
@@ -62,16 +53,26 @@ void SendCoverageMipmaps(const CoverageTexture& texture) {
     }
 }
 
+int LevelsOf(IVec2 size) {
+    return 1 + static_cast<int>(std::floor(std::log2(static_cast<float>(std::max(size.x, size.y)))));
+}
+
 /// Sends what changed of a colour texture, multiplied by its alpha.
 void SendColor(Texture& texture, GpuTexture& gpu, PixelRegion changed, bool sized) {
-    if (sized) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.size.x, gpu.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const bool drawnInto = texture.Pixels().pixels.empty();
+    if (sized && drawnInto && texture.sampling.mipmaps) {
+        // Room for every level at once keeps the levels drawn later from each taking room of their own.
+        glTexStorage2D(GL_TEXTURE_2D, LevelsOf(gpu.size), GL_RGBA8, gpu.size.x, gpu.size.y);
+        gpu.fixedLevels = true;
+    } else if (sized) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.size.x, gpu.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     Picture block = Premultiply(texture.Pixels(), changed);
     glTexSubImage2D(GL_TEXTURE_2D, 0, changed.min.x, changed.min.y, block.size.x, block.size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, block.pixels.data());
-    // A texture with no pixels in main memory, such as one still to be drawn into, starts clear at every level: the
-    // driver took a millisecond to work that out.
+    // One still to be drawn into starts clear at every level: the driver took a millisecond to work that out.
     gpu.hasMipmaps = texture.sampling.mipmaps && changed.Size() == gpu.size;
-    if (gpu.hasMipmaps) SendMipmaps(std::move(block));
+    if (gpu.hasMipmaps) SendMipmaps(gpu, std::move(block));
     // A picture read from a file need not be kept twice. One that is asked for again stays in main memory.
     texture.ReleasePixels();
 }
@@ -95,8 +96,25 @@ void SendCoverage(const CoverageTexture& texture, GpuTexture& gpu, PixelRegion c
 
 }  // namespace
 
+/// The smaller levels of a whole picture are made here rather than by the driver: a software one builds a program the
+/// first time that it makes them, which held up the game's first frame by a tenth of a second or more.
+void SendMipmaps(const GpuTexture& gpu, Picture level) {
+    for (GLint index = 1; level.size != IVec2(1); ++index) {
+        level = HalveForMipmap(level);
+        if (gpu.fixedLevels) {
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            level.pixels.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+        }
+    }
+}
+
 GpuTexture& Bind(Texture& texture, bool repeat) {
-    if (!texture.gpu || texture.gpu->name.IsStale()) texture.gpu = std::make_shared<GpuTexture>();
+    // Levels made all at once keep their size: another size needs another texture.
+    const bool resized = texture.gpu && texture.gpu->fixedLevels && texture.gpu->size != texture.Size();
+    if (!texture.gpu || texture.gpu->name.IsStale() || resized) texture.gpu = std::make_shared<GpuTexture>();
     GpuTexture& gpu = *texture.gpu;
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     PixelRegion changed = texture.TakeChanges();

@@ -16,6 +16,8 @@ struct GpuTexture {
     Gl::Handle name{Gl::Handle::Kind::Texture};
     IVec2 size{0};
     bool hasMipmaps = false;
+    /// Room for every level was made at once, as for a texture that is drawn into: levels are replaced in it.
+    bool fixedLevels = false;
     std::shared_ptr<Gl::Surface> surface;  ///< Where cameras draw for a render texture.
 };
 
@@ -25,6 +27,8 @@ namespace Gl {
 GpuTexture& Bind(Texture& texture, bool repeat);
 /// Sets how the bound texture is read.
 void SetSampling(Sampling sampling);
+/// Sends the smaller levels of the bound texture, halving `level`, its largest.
+void SendMipmaps(const GpuTexture& gpu, Picture level);
 
 }  // namespace Gl
 }  // namespace Engine

@@ -111,11 +111,7 @@ void Presenter::Present(const Surface& surface, Texture& target) {
     Picture level(target.Size());
     glReadPixels(0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
     glBindTexture(GL_TEXTURE_2D, gpu.name);
-    for (GLint index = 1; level.size != IVec2(1); ++index) {
-        level = HalveForMipmap(level);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-    }
+    SendMipmaps(gpu, std::move(level));
     gpu.hasMipmaps = true;
 }
 
