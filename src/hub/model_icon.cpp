@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/screen.h"
@@ -15,9 +15,6 @@
 
 namespace {
 
-/// What a frame may spend on icons. A picture takes 1 to 3 ms, so a frame now takes one, where twice this let the
-/// market's first frames take two and put them a millisecond further above the rest.
-constexpr std::chrono::microseconds kTimePerFrame{1500};
 constexpr float kMargin = 1.04f;
 constexpr float kStandBack = 4;                    // In sizes of the model.
 constexpr Vec3 kSunFromCamera{0.5f, -0.6f, 0.6f};  // Over the photographer's left shoulder.
@@ -28,7 +25,15 @@ struct Waiting {
     RenderTexturePtr icon;
 };
 
+/// A model made in one frame and photographed in the next. Making it and drawing it each took as long as the other,
+/// and the frames that did both stood out from the rest by as much again.
+struct Posed {
+    Waiting waiting;
+    Ref<Object> model;
+};
+
 std::deque<Waiting> waiting;
+std::optional<Posed> posed;
 
 /// The box around the model's vertices along the camera's axes, which is much tighter than its turned world box.
 Bounds Outline(Object& model, Quat camera) {
@@ -61,18 +66,24 @@ int SideOnScreen(int size) {
     return std::clamp(static_cast<int>(std::ceil(static_cast<float>(size) * pixelsPerUnit)), 16, size);
 }
 
-void Photograph(Renderer& renderer, const ModelIconOrder& order, RenderTexture& icon) {
+/// Makes the model and dresses it, hidden until its picture is taken.
+Ref<Object> Pose(const ModelIconOrder& order) {
     Object& model = Spawn(order.model, nullptr, [](Object& made) {
         for (AudioSource* source : made.AllInChildren<AudioSource>()) source->playOnEnable = false;
     });
-    model.Destroy();
     if (order.prepare) Attempt(&model, [&] { order.prepare(model); });
     if (order.locked) MakeSilhouette(model, kLockedColor);
+    model.Hide();
+    return model;
+}
 
+void Photograph(Renderer& renderer, const ModelIconOrder& order, Object& model, RenderTexture& icon) {
+    model.Show();
     const Quat rotation = FromEuler({order.pitch, order.yaw, 0});
     const Environment studio{.sunDirection = rotation * kSunFromCamera, .fog = false, .shadowStrength = 0};
     renderer.DrawAlone(model, Framing(model, rotation), studio, icon);
     model.Hide();
+    model.Destroy();
 }
 
 }  // namespace
@@ -107,18 +118,23 @@ void MakeSilhouette(Object& model, Color color) {
 }
 
 void ModelIcons::DrawSome(Renderer& renderer) {
-    // Another picture is begun only if it too should fit in the frame's time, judged by those taken so far: two
-    // that each take most of it would make a frame that stutters.
-    const auto begun = std::chrono::steady_clock::now();
-    for (int taken = 1; AnyWaiting(); ++taken) {
-        const Waiting next = std::move(waiting.front());
-        waiting.pop_front();
-        Attempt(nullptr, [&] { Photograph(renderer, next.order, *next.icon); });
-        const auto spent = std::chrono::steady_clock::now() - begun;
-        if (spent + spent / taken > kTimePerFrame) return;
+    if (posed) {
+        Posed next = std::move(*posed);
+        posed.reset();
+        if (next.model) {
+            Attempt(nullptr, [&] { Photograph(renderer, next.waiting.order, *next.model, *next.waiting.icon); });
+        } else {
+            // Its scene ended before its picture was taken.
+            waiting.push_front(std::move(next.waiting));
+        }
+        return;
     }
+    if (waiting.empty()) return;
+    Waiting next = std::move(waiting.front());
+    waiting.pop_front();
+    Attempt(nullptr, [&] { posed = Posed{next, Pose(next.order)}; });
 }
 
 bool ModelIcons::AnyWaiting() {
-    return !waiting.empty();
+    return !waiting.empty() || posed;
 }

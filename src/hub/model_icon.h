@@ -28,7 +28,8 @@ void MakeSilhouette(Object& model, Color color);
 
 namespace ModelIcons {
 
-/// For the frame loop: takes as many of the waiting pictures as a frame has time for.
+/// For the frame loop, after the frame is handed over: makes the model of the next waiting picture, or, in the frame
+/// after, photographs it.
 void DrawSome(Renderer& renderer);
 bool AnyWaiting();
 
