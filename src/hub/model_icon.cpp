@@ -71,8 +71,13 @@ Ref<Object> Pose(const ModelIconOrder& order) {
     Object& model = Spawn(order.model, nullptr, [](Object& made) {
         for (AudioSource* source : made.AllInChildren<AudioSource>()) source->playOnEnable = false;
     });
-    if (order.prepare) Attempt(&model, [&] { order.prepare(model); });
-    if (order.locked) MakeSilhouette(model, kLockedColor);
+    try {
+        if (order.prepare) Attempt(&model, [&] { order.prepare(model); });
+        if (order.locked) MakeSilhouette(model, kLockedColor);
+    } catch (...) {
+        model.Destroy();
+        throw;
+    }
     model.Hide();
     return model;
 }

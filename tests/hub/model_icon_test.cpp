@@ -60,6 +60,16 @@ TEST_F(ModelIconTest, AModelIsMadeOnceOnlyWhenAFrameIsDrawnAndLeavesNoTrace) {
     EXPECT_FALSE(model);
 }
 
+TEST_F(ModelIconTest, AModelLostWithItsSceneBeforeItsPictureIsTakenIsMadeAgain) {
+    Start("ItemCollection");
+    while (ModelIcons::AnyWaiting()) driver->Draw();
+    const TexturePtr icon = ModelIcon({.model = "models/toy_car"});
+    driver->Draw();
+    ASSERT_TRUE(ModelIcons::AnyWaiting()) << "made, and still to be photographed";
+    driver->Enter("Market");
+    EXPECT_GT(ShareOf(Shown(icon), IsRed), 0.1f);
+}
+
 TEST_F(ModelIconTest, AnIconHasAsManyPixelsAsItsScreenCanShowAndNoMore) {
     Start("ItemCollection");
     const float dpi = Screen::Dpi();
