@@ -26,15 +26,25 @@ using TexelBox = std::array<int, 4>;  // Left, bottom, right, top: the last two 
 struct TextureOpacity {
     explicit TextureOpacity(const Picture& picture);
 
-    bool Safe(int x, int y) const { return safe[static_cast<std::size_t>(y) * size.x + x] != 0; }
+    bool Safe(int x, int y) const { return (safe[SafeWord(x, y)] >> (x % 64) & 1) != 0; }
+    std::size_t SafeWord(int x, int y) const { return static_cast<std::size_t>(y) * safeWordsARow + x / 64; }
     /// The largest box within `box` that peeling unsafe edges away leaves, which may be empty.
     TexelBox Peel(TexelBox box) const;
     /// The colour of every texel of `box`, if each lies far enough from any other colour.
     std::optional<Color32> FlatColour(TexelBox box) const;
 
     IVec2 size;
-    std::vector<std::uint8_t> safe;
-    /// For each texel, 1 more than the place in `flatColours` of the colour around it, or 0 where it is not flat.
+    /// A bit for each texel, a row starting a word: a picture kept for the interface holds an eighth of a byte a texel
+    /// for it rather than a byte.
+    int safeWordsARow;
+    std::vector<std::uint64_t> safe;
+    /// For each texel, 1 more than the place in `flatColours` of the colour around it, or 0 where it is not flat: two
+    /// texels to a byte where there are fewer than 16 colours, as in most pictures.
+    std::uint8_t Flat(int x, int y) const {
+        const std::size_t i = static_cast<std::size_t>(y) * size.x + x;
+        return flatInNibbles ? flat[i / 2] >> (i % 2 * 4) & 0xf : flat[i];
+    }
+    bool flatInNibbles = false;
     std::vector<std::uint8_t> flat;
     std::vector<Color32> flatColours;
     std::map<TexelBox, TexelBox> peeled;
@@ -147,8 +157,19 @@ void FindFlat(const Picture& picture, std::vector<std::uint8_t>& flat, std::vect
 }  // namespace
 
 TextureOpacity::TextureOpacity(const Picture& picture)
-    : size(picture.size), safe(picture.pixels.size()), flat(picture.pixels.size()) {
+    : size(picture.size),
+      safeWordsARow((picture.size.x + 63) / 64),
+      safe(static_cast<std::size_t>(safeWordsARow) * picture.size.y),
+      flat(picture.pixels.size()) {
+    static_assert(kStripWidth % 64 == 0, "each strip of columns writes whole words of `safe`");
     FindFlat(picture, flat, flatColours);
+    if (flatColours.size() < 16) {
+        std::vector<std::uint8_t> packed((flat.size() + 1) / 2);
+        for (std::size_t i = 0; i < flat.size(); ++i)
+            packed[i / 2] |= static_cast<std::uint8_t>(flat[i] << (i % 2 * 4));
+        flat = std::move(packed);
+        flatInNibbles = true;
+    }
     // Texels with no texel that is not opaque within reach along their row, counted in a window that slides along it;
     // then those with no texel outside that set within reach across the rows, counted down each column in the same way.
     const auto index = [this](int x, int y) { return static_cast<std::size_t>(y) * size.x + x; };
@@ -172,7 +193,7 @@ TextureOpacity::TextureOpacity(const Picture& picture)
         for (int y = 0; y < size.y; ++y) {
             for (int x = left; x < right; ++x) {
                 int& within = count[static_cast<std::size_t>(x - left)];
-                safe[index(x, y)] = within == 0 ? 1 : 0;
+                if (within == 0) safe[SafeWord(x, y)] |= std::uint64_t{1} << (x % 64);
                 if (y + kReach + 1 < size.y) within += unclear(x, y + kReach + 1);
                 if (y - kReach >= 0) within -= unclear(x, y - kReach);
             }
@@ -207,11 +228,11 @@ TexelBox TextureOpacity::Peel(TexelBox box) const {
 std::optional<Color32> TextureOpacity::FlatColour(TexelBox box) const {
     const auto [left, bottom, right, top] = box;
     if (left >= right || bottom >= top) return std::nullopt;
-    const std::uint8_t first = flat[static_cast<std::size_t>(bottom) * size.x + left];
+    const std::uint8_t first = Flat(left, bottom);
     if (first == 0) return std::nullopt;
     for (int y = bottom; y < top; ++y) {
         for (int x = left; x < right; ++x) {
-            if (flat[static_cast<std::size_t>(y) * size.x + x] != first) return std::nullopt;
+            if (Flat(x, y) != first) return std::nullopt;
         }
     }
     return flatColours[first - 1];

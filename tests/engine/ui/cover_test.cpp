@@ -103,4 +103,22 @@ TEST_F(Covers, APanelsFlatMiddleIsKnownAsOneColourAndDrawnWithoutItsPicture) {
     EXPECT_FALSE(FlatColour(*texture, middle, 1)) << "looked at anew once changed";
 }
 
+TEST_F(Covers, EachOfAPicturesFlatColoursIsKnownHoweverManyThereAre) {
+    constexpr int kWide = 21;  // Each stripe is flat in its middle.
+    // Fewer and more colours than are kept two texels to a byte, in pictures of an odd width.
+    for (const int stripes : {3, 17}) {
+        const auto colour = [](int stripe) { return Color32{static_cast<std::uint8_t>(stripe * 15), 100, 200, 255}; };
+        Picture picture({stripes * kWide, kWide});
+        for (int y = 0; y < kWide; ++y) {
+            for (int x = 0; x < stripes * kWide; ++x) picture.At(x, y) = colour(x / kWide);
+        }
+        const auto texture = std::make_shared<Texture>(std::move(picture));
+        const Vec2 texels(stripes * kWide, kWide);
+        for (const int stripe : {0, stripes / 2, stripes - 1}) {
+            const Area middle{Vec2(stripe * kWide + 10, 10) / texels, Vec2(1) / texels};
+            EXPECT_EQ(FlatColour(*texture, middle, 1), colour(stripe)) << stripes << " stripes, stripe " << stripe;
+        }
+    }
+}
+
 }  // namespace
