@@ -52,7 +52,7 @@ TEST(VoxReader, SaysWhatIsWrongWithABadFile) {
     const std::pair<std::string, const char*> cases[] = {
         {"VOX " + Ints({150}), "data is empty!"},
         {File(Chunk("NOTE", "", Chunk("ABCD", ""))),
-         "Could not resolve 'ABCD' to an internal chunk type. Has the format specification changed?"},
+         "Could not resolve 'ABCD' to an internal chunk type. Has the file format changed?"},
         {File(Chunk("SIZE", Ints({1, 1, 1}))), "the number of SIZE chunks does not match"},
         {"VOX " + Ints({150}) + Chunk("MAIN", "", kCube), "no palette"},
         {File(Chunk("XYZI", Ints({0x7fffffff}))), "does not fit"},

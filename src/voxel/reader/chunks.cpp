@@ -109,7 +109,7 @@ ChunkType ChunkTypeMapping::GetChunkId(std::string_view chunkType) {
     std::ranges::replace_if(
         shown, [](char c) { return c < ' ' || c > '~'; }, '?');
     throw std::out_of_range("Could not resolve '" + shown +
-                            "' to an internal chunk type. Has the format specification changed?");
+                            "' to an internal chunk type. Has the file format changed?");
 }
 
 std::unique_ptr<Chunk> ChunkFactory::Parse(Bytes data) {
