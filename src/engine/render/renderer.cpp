@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/cover.h"
 #include "engine/render/drawable.h"
+#include "engine/render/edge_filter.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/scene_pass.h"
@@ -29,14 +30,14 @@ PixelRegion SeenPart(const Overlay& overlay, IVec2 size) {
     const auto row = [&](float share, int grown) {
         return std::clamp(static_cast<int>(share * static_cast<float>(size.y)) + grown, 0, size.y);
     };
-    return {{0, row(open.low, -Gl::Presenter::kReach)}, {size.x, row(open.high, Gl::Presenter::kReach + 1)}};
+    return {{0, row(open.low, -kEdgeReach)}, {size.x, row(open.high, kEdgeReach + 1)}};
 }
 
 /// The pixels wholly inside `cover`, in screen units, less what the edge filter reads around the pixels beside it.
 PixelRegion HiddenPixels(Area cover, IVec2 size) {
     const Vec2 scale = Vec2(size) / Screen::Size();
-    const IVec2 min = IVec2(glm::ceil(cover.origin * scale)) + Gl::Presenter::kReach;
-    const IVec2 max = IVec2(glm::floor(cover.End() * scale)) - Gl::Presenter::kReach;
+    const IVec2 min = IVec2(glm::ceil(cover.origin * scale)) + kEdgeReach;
+    const IVec2 max = IVec2(glm::floor(cover.End() * scale)) - kEdgeReach;
     return {glm::clamp(min, IVec2(0), size), glm::clamp(max, IVec2(0), size)};
 }
 
@@ -118,7 +119,7 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
     // Rows under an opaque sheet of the interface are neither drawn nor filtered.
     const PixelRegion seen = SeenPart(overlay, viewport.Size());
     if (!cameras.empty()) {
-        if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled);
+        if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled, true);
         // A clear costs a software rasteriser nearly as much as a copy. What no camera paints stays unseen: it lies
         // under an opaque sheet of the interface, which is drawn over it every frame.
         if (!PaintsAllOfSurface(*cameras.front())) ClearToBarColor(screen->Framebuffer());

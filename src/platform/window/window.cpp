@@ -61,21 +61,13 @@ Window::Window(const std::string& title, IVec2 size, Kind kind) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    // The scene has its own depth buffer; the window only receives the finished picture. A stencil, where there is
-    // one, marks the pixels whose edges are still to be smoothed, which saves the filter work on the rest.
+    // The scene has its own depth buffer; the window only receives the finished picture.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    bool opened = false;
-    for (const int stencil : {8, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) continue;
-        opened = true;
-        context = SDL_GL_CreateContext(window);
-        if (context) break;
-        SDL_DestroyWindow(std::exchange(window, nullptr));
-    }
-    if (!context) Fail(opened ? "this machine has no OpenGL ES 3" : "cannot open a window");
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail(window ? "this machine has no OpenGL ES 3" : "cannot open a window");
     if (kind == Kind::Offscreen) return;
 
     SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);

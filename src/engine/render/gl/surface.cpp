@@ -1,7 +1,11 @@
 #include "engine/render/gl/surface.h"
 
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
 #include <string>
 
+#include "engine/render/edge_filter.h"
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/mipmaps.h"
@@ -12,6 +16,8 @@ namespace Engine::Gl {
 namespace {
 
 constexpr int kSamples = 4;
+/// Rows sent to the card at a time while the rest are filtered: each sending costs a little of its own.
+constexpr int kRowsACopy = 48;
 
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
@@ -23,11 +29,23 @@ void AttachPicture(GLuint texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
+bool CanDrawBlueFirst() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+}
+
 }  // namespace
 
-Surface::Surface(IVec2 size, bool multisampled) : size(size), multisampled(multisampled) {
+Surface::Surface(IVec2 size, bool multisampled, bool forWindow)
+    : size(size),
+      multisampled(multisampled),
+      layout(forWindow && !multisampled && CanDrawBlueFirst() ? GL_BGRA_EXT : GL_RGBA) {
     glBindTexture(GL_TEXTURE_2D, picture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    if (layout == GL_BGRA_EXT) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    }
     SetSampling({});
     glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
     AttachPicture(picture);
@@ -54,62 +72,78 @@ void Surface::BindPicture() const {
     glBindTexture(GL_TEXTURE_2D, picture);
 }
 
+void Surface::ReadPicture(std::vector<Color32>& pixels) const {
+    pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer);
+    glReadPixels(0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void Surface::ReplaceRows(int first, int count, const Color32* pixels) const {
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, layout, GL_UNSIGNED_BYTE, pixels);
+}
+
 void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin, std::optional<PixelRegion> only) {
-    if (!program) {
-        const std::string filter = std::string(Shaders::kEdgeTest) + Shaders::kEdgeFilter;
-        program.emplace(Shaders::kScreen, Shaders::kPresentVertex, multisampled ? Shaders::kCopy : filter);
-    }
     for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
-    surface.BindPicture();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    GLint stencilBits = 0;
-    if (!multisampled) glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
-    if (stencilBits > 0) {
-        // Cleared whole, with its depth, which nothing reads: the driver then fills the tiles as it begins them,
-        // where a clear of the stencil alone or of a part reads and writes every pixel, as dear as a copy.
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xff);
-        glClearStencil(1);
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    if (only) {
-        glEnable(GL_SCISSOR_TEST);
-        SetScissor({origin + only->min, origin + only->max});
-    }
-    glViewport(origin.x, origin.y, surface.Size().x, surface.Size().y);
-    const Vec4 setting(1.0f / Vec2(surface.Size()), static_cast<float>(kLongestStair), 0);
-    if (stencilBits > 0) {
-        // A software rasteriser runs every line of a program for a block of pixels of which any needs it: the
-        // pixels that lie on no edge are copied first, and the filter runs only where they left a mark.
-        if (!edgeFree) {
-            edgeFree.emplace(Shaders::kScreen, Shaders::kPresentVertex,
-                             std::string(Shaders::kEdgeTest) + Shaders::kEdgeFree);
+    const IVec2 size = surface.Size();
+    if (multisampled) {
+        if (!copy) copy.emplace(Shaders::kScreen, Shaders::kPresentVertex, Shaders::kCopy);
+        surface.BindPicture();
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        if (only) {
+            glEnable(GL_SCISSOR_TEST);
+            SetScissor({origin + only->min, origin + only->max});
         }
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_ALWAYS, 0, 0xff);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
-        edgeFree->Use();
-        edgeFree->SetPass(setting);
+        glViewport(origin.x, origin.y, size.x, size.y);
+        copy->Use();
         DrawScreen();
-        glStencilFunc(GL_EQUAL, 1, 0xff);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        return;
     }
-    program->Use();
-    program->SetPass(setting);
-    DrawScreen();
-    glDisable(GL_STENCIL_TEST);
+    const int first = only ? only->min.y : 0;
+    const int end = only ? only->max.y : size.y;
+    // What is drawn next goes where the picture went.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (first >= end) return;
+    surface.ReadPicture(drawn);
+    filtered.resize(static_cast<std::size_t>(size.x) * (end - first));
+    // Each part goes back into the surface upside down as soon as it is filtered, from where the driver copies it to
+    // the window as it is: a window keeps its rows from the top, and any other copy would take a pass of the
+    // rasteriser.
+    int waiting = first;
+    FilterEdges(drawn, size, first, end, filtered, true, [&](int /*from*/, int to) {
+        if (to - waiting < kRowsACopy && to < end) return;
+        surface.ReplaceRows(size.y - to, to - waiting,
+                            filtered.data() + static_cast<std::ptrdiff_t>(end - to) * size.x);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.PictureFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, size.y - to, size.x, size.y - waiting, origin.x, origin.y + to, origin.x + size.x,
+                          origin.y + waiting, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        waiting = to;
+    });
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void Presenter::Present(const Surface& surface, Texture& target) {
     GpuTexture& gpu = Bind(target, false);
     gpu.hasMipmaps = false;
-    glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
-    AttachPicture(gpu.name);
-    Present(surface, textureFramebuffer, IVec2(0));
-    if (!target.sampling.mipmaps || !shrinkInMemory) return;
-
-    Picture level(target.Size());
-    glReadPixels(0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    const bool shrinkHere = target.sampling.mipmaps && shrinkInMemory;
+    Picture level;
+    if (multisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
+        AttachPicture(gpu.name);
+        Present(surface, textureFramebuffer, IVec2(0));
+        if (!shrinkHere) return;
+        level = Picture(target.Size());
+        glReadPixels(0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    } else {
+        surface.ReadPicture(drawn);
+        level = Picture(surface.Size());
+        FilterEdges(drawn, level.size, 0, level.size.y, level.pixels, false);
+        glBindTexture(GL_TEXTURE_2D, gpu.name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+        if (!shrinkHere) return;
+    }
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     SendMipmaps(gpu, std::move(level));
     gpu.hasMipmaps = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl/program.h"
 #include "engine/render/texture.h"
@@ -10,16 +11,26 @@ namespace Engine::Gl {
 /// Colour, depth and stencil for cameras to draw into.
 class Surface {
 public:
-    Surface(IVec2 size, bool multisampled);
+    /// `forWindow` lays the picture out as a window's, where the card can.
+    Surface(IVec2 size, bool multisampled, bool forWindow = false);
 
     IVec2 Size() const { return size; }
     GLuint Framebuffer() const { return framebuffer; }
     /// Binds what has been drawn as a texture.
     void BindPicture() const;
+    /// Reads what has been drawn, in the order of `Layout`.
+    void ReadPicture(std::vector<Color32>& pixels) const;
+    /// Replaces the rows of the picture from `first`, in the order of `Layout`.
+    void ReplaceRows(int first, int count, const Color32* pixels) const;
+    GLuint PictureFramebuffer() const { return pictureFramebuffer; }
+    /// How the picture's channels lie in memory: blue first where the card can draw so, as a window's do, which lets
+    /// the driver copy the picture to a window as it is.
+    GLenum Layout() const { return layout; }
 
 private:
     IVec2 size;
     bool multisampled;
+    GLenum layout;
     Handle picture{Handle::Kind::Texture};
     Handle pictureFramebuffer{Handle::Kind::Framebuffer};
     Handle samples{Handle::Kind::Renderbuffer};
@@ -27,14 +38,11 @@ private:
     Handle framebuffer{Handle::Kind::Framebuffer};
 };
 
-/// Copies finished surfaces to where they are shown, filtering the edges of those that are not multisampled.
+/// Copies finished surfaces to where they are shown, filtering the edges of those that are not multisampled. The filter
+/// runs on the job threads, in main memory: the software rasteriser runs every line of a program for a block of pixels
+/// of which any needs it, and took five times as long.
 class Presenter {
 public:
-    /// How far, in pixels, the edge filter walks along a stair.
-    static constexpr int kLongestStair = 20;
-    /// How far from a pixel the filter reads to finish it.
-    static constexpr int kReach = kLongestStair + 2;
-
     /// `shrinkInMemory` makes the mipmaps of a texture that it draws into here rather than on the card, for a software
     /// rasteriser, which would take a pass and a wait for each level.
     Presenter(bool multisampled, bool shrinkInMemory) : multisampled(multisampled), shrinkInMemory(shrinkInMemory) {}
@@ -46,9 +54,9 @@ public:
 private:
     bool multisampled;
     bool shrinkInMemory;
-    std::optional<Program> program;
-    std::optional<Program> edgeFree;  ///< Where the target has a stencil: the pass before the filter.
+    std::optional<Program> copy;  ///< For a multisampled surface.
     Handle textureFramebuffer{Handle::Kind::Framebuffer};
+    std::vector<Color32> drawn, filtered;  ///< Kept from picture to picture, as they are mostly of one size.
 };
 
 }  // namespace Engine::Gl

@@ -1,0 +1,245 @@
+#include "engine/render/edge_filter.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/jobs/job.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Engine {
+namespace {
+
+/// Two pixels lie on either side of an edge where the sum of the squares of their channels' differences, in bytes,
+/// is above this: 0.008 of a channel's whole range squared.
+constexpr int kContrast = 520;
+
+/// Rows that one job thread filters one after another, which lets it reuse what it found of the row before.
+constexpr int kRowsABand = 8;
+
+/// How far the walk along a stair has gone at each of its steps: a pixel at a time near the middle, further apart
+/// beyond, where a stair's exact end matters less.
+constexpr auto kSteps = [] {
+    std::array<int, 9> steps{};
+    for (int reach = 1, i = 0; reach < kLongestStair; reach += std::max(1, reach * 2 / 5)) steps.at(i++) = reach;
+    return steps;
+}();
+static_assert(kSteps.back() > 0, "the table holds every step");
+
+/// A pixel's four channels, widened so that sums of their products fit.
+using Channels = int __attribute__((vector_size(16)));
+
+Channels Widen(Color32 pixel) {
+    std::uint8_t bytes __attribute__((vector_size(4)));
+    std::memcpy(&bytes, &pixel, sizeof pixel);
+    return __builtin_convertvector(bytes, Channels);
+}
+
+int Dot(Channels a, Channels b) {
+    const Channels product = a * b;
+    return product[0] + product[1] + product[2] + product[3];
+}
+
+int Size(Channels difference) {
+    return Dot(difference, difference);
+}
+
+/// Of four pixels side by side, a bit for each that differs from the one at its place in `other` enough to make an
+/// edge, the first lowest.
+unsigned DifferInFour(const Color32* pixels, const Color32* other) {
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(other));
+    // No more than 23 of each channel's difference counts: 23 alone makes an edge, and below it the squares are
+    // small enough to add up in pairs of 16 bits.
+    const __m128i apart = _mm_min_epu8(_mm_or_si128(_mm_subs_epu8(a, b), _mm_subs_epu8(b, a)), _mm_set1_epi8(23));
+    const __m128i low = _mm_unpacklo_epi8(apart, _mm_setzero_si128());
+    const __m128i high = _mm_unpackhi_epi8(apart, _mm_setzero_si128());
+    // Two sums of two squares a pixel, then one.
+    const __m128i pairsLow = _mm_madd_epi16(low, low), pairsHigh = _mm_madd_epi16(high, high);
+    const __m128i sumsLow = _mm_add_epi32(pairsLow, _mm_srli_epi64(pairsLow, 32));
+    const __m128i sumsHigh = _mm_add_epi32(pairsHigh, _mm_srli_epi64(pairsHigh, 32));
+    const __m128 sums = _mm_shuffle_ps(_mm_castsi128_ps(sumsLow), _mm_castsi128_ps(sumsHigh), _MM_SHUFFLE(2, 0, 2, 0));
+    return static_cast<unsigned>(
+        _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_castps_si128(sums), _mm_set1_epi32(kContrast)))));
+#else
+    unsigned found = 0;
+    for (int i = 0; i < 4; ++i) found |= (Size(Widen(pixels[i]) - Widen(other[i])) > kContrast ? 1u : 0u) << i;
+    return found;
+#endif
+}
+
+bool Differ(Color32 a, Color32 b) {
+    return Size(Widen(a) - Widen(b)) > kContrast;
+}
+
+std::uint8_t Byte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+}
+
+/// Works in whole bytes: every comparison that it makes is between sums of products of bytes.
+class Filter {
+public:
+    Filter(std::span<const Color32> picture, IVec2 size) : picture(picture), size(size) {}
+
+    /// Writes the rows from `first` to before `end` to `out` in the order given, the pixels that lie on no edge as
+    /// they are and the others blended.
+    void Rows(int first, int end, bool topDown, Color32* out) const {
+        // A bit for each pixel that differs enough from the one above it, in groups of four, and from the one on
+        // its right.
+        const auto groups = static_cast<std::size_t>((size.x + 3) / 4);
+        std::vector<std::uint8_t> toAbove(groups), toBelow(groups), toRight(groups);
+        if (first > 0) DifferUpwards(first - 1, toBelow);
+        for (int y = first; y < end; ++y) {
+            DifferUpwards(y, toAbove);
+            DifferRightwards(y, toRight);
+            const Color32* row = Line(y);
+            Color32* written = out + static_cast<std::ptrdiff_t>(topDown ? end - 1 - y : y - first) * size.x;
+            std::copy_n(row, size.x, written);
+            const bool inside = y >= kEdgeReach && y < size.y - kEdgeReach;
+            unsigned carried = 0;  // Whether the last pixel of the group before differs from the first of this.
+            for (std::size_t group = 0; group < groups; ++group) {
+                unsigned edges = toAbove[group] | toBelow[group] | toRight[group] | (toRight[group] << 1) | carried;
+                carried = toRight[group] >> 3;
+                for (edges &= 15; edges != 0; edges &= edges - 1) {
+                    const int x = static_cast<int>(group) * 4 + std::countr_zero(edges);
+                    if (x >= size.x) break;
+                    written[x] = inside && x >= kEdgeReach && x < size.x - kEdgeReach ? Smooth<false>({x, y})
+                                                                                      : Smooth<true>({x, y});
+                }
+            }
+            std::swap(toAbove, toBelow);
+        }
+    }
+
+private:
+    const Color32* Line(int y) const { return picture.data() + static_cast<std::ptrdiff_t>(y) * size.x; }
+
+    void DifferUpwards(int y, std::vector<std::uint8_t>& found) const {
+        const Color32* row = Line(y);
+        const Color32* above = Line(std::min(y + 1, size.y - 1));
+        int x = 0;
+        for (; x + 4 <= size.x; x += 4) found[x / 4] = static_cast<std::uint8_t>(DifferInFour(row + x, above + x));
+        if (x < size.x) found[x / 4] = 0;
+        for (; x < size.x; ++x) found[x / 4] |= (Differ(row[x], above[x]) ? 1 : 0) << (x % 4);
+    }
+
+    /// The last pixel of the row has nothing on its right that differs.
+    void DifferRightwards(int y, std::vector<std::uint8_t>& found) const {
+        const Color32* row = Line(y);
+        int x = 0;
+        for (; x + 5 <= size.x; x += 4) found[x / 4] = static_cast<std::uint8_t>(DifferInFour(row + x, row + x + 1));
+        if (x < size.x) found[x / 4] = 0;
+        for (; x + 1 < size.x; ++x) found[x / 4] |= (Differ(row[x], row[x + 1]) ? 1 : 0) << (x % 4);
+    }
+
+    /// Near the picture's sides, reads beyond it find the pixel at its side, as a clamped texture does.
+    template <bool nearSide>
+    Channels At(IVec2 pixel) const {
+        if constexpr (nearSide) pixel = glm::clamp(pixel, IVec2(0), size - 1);
+        return Widen(Line(pixel.y)[pixel.x]);
+    }
+
+    template <bool nearSide>
+    Color32 Smooth(IVec2 pixel) const {
+        const auto at = [&](int x, int y) { return At<nearSide>(pixel + IVec2(x, y)); };
+        const Channels here = at(0, 0), left = at(-1, 0), right = at(1, 0), below = at(0, -1), above = at(0, 1);
+        // Which way the edge runs: along a row where the picture changes most from row to row.
+        const Channels rising = at(1, 1) - at(-1, -1), falling = at(1, -1) - at(-1, 1);
+        const bool level = Size(rising - falling + above - below) + Size(above + below - 2 * here) >=
+                           Size(rising + falling + right - left) + Size(left + right - 2 * here);
+        const Channels back = (level ? below : left) - here, ahead = (level ? above : right) - here;
+        const bool isAhead = Size(ahead) > Size(back);
+        const Channels contrast = isAhead ? ahead : back;
+        const int strength = Size(contrast);
+
+        // Each step adds up the pixel on the edge's line and the one across it, and goes on while that is still
+        // about twice the colour halfway across: where it is not, the stair has ended.
+        const IVec2 along = level ? IVec2(1, 0) : IVec2(0, 1);
+        const IVec2 across = (IVec2(1) - along) * (isAhead ? 1 : -1);
+        // Of each colour, only how far it lies towards the other side counts.
+        const auto towards = [&](IVec2 at) {
+            const Color32 c = Line(at.y)[at.x];
+            return c.r * contrast[0] + c.g * contrast[1] + c.b * contrast[2] + c.a * contrast[3];
+        };
+        const int middle = Dot(2 * here + contrast, contrast);
+        // How far each way the stair goes, and how the pair of pixels where it ends compares with the middle.
+        std::array<int, 2> walked{}, drift{};
+        for (int side = 0; side < 2 && strength > kContrast; ++side) {
+            for (const int reach : kSteps) {
+                IVec2 step = pixel + along * (side == 0 ? -reach : reach), beside = step + across;
+                if constexpr (nearSide) {
+                    step = glm::clamp(step, IVec2(0), size - 1);
+                    beside = glm::clamp(beside, IVec2(0), size - 1);
+                }
+                drift[side] = towards(step) + towards(beside) - middle;
+                walked[side] = reach;
+                if (2 * std::abs(drift[side]) > strength) break;
+            }
+        }
+        // Only the half of the stair whose end turns to the other colour is blended.
+        const bool turns = 2 * (walked[0] < walked[1] ? drift[0] : drift[1]) > strength;
+        const float shorter = static_cast<float>(std::min(walked[0], walked[1])) - 0.5f;
+        const float cover = turns ? 0.5f - shorter / static_cast<float>(walked[0] + walked[1] - 1) : 0.0f;
+        const float corner = strength > kContrast
+                                 ? static_cast<float>(Dot(left + right + below + above - 4 * here, contrast)) /
+                                       static_cast<float>(strength)
+                                 : 0.0f;
+        const float blend = std::max(cover, std::clamp(corner * 0.17f - 0.17f, 0.0f, 0.35f));
+        Color32 result;
+        std::array<std::uint8_t*, 4> channels{&result.r, &result.g, &result.b, &result.a};
+        for (int c = 0; c < 4; ++c) {
+            *channels[c] = Byte(static_cast<float>(here[c]) + static_cast<float>(contrast[c]) * blend);
+        }
+        return result;
+    }
+
+    std::span<const Color32> picture;
+    IVec2 size;
+};
+
+}  // namespace
+
+void FilterEdges(std::span<const Color32> picture, IVec2 size, int first, int end, std::span<Color32> out, bool topDown,
+                 const std::function<void(int, int)>& written) {
+    const Filter filter(picture, size);
+    const int bands = (end - first + kRowsABand - 1) / kRowsABand;
+    std::vector<std::atomic<bool>> finished(static_cast<std::size_t>(std::max(bands, 0)));
+    std::atomic<int> next = 0;
+    const auto rows = [&](int band) {
+        const int from = first + band * kRowsABand;
+        return std::pair(from, std::min(from + kRowsABand, end));
+    };
+    const auto filterOne = [&] {
+        const int band = next++;
+        if (band >= bands) return false;
+        const auto [from, to] = rows(band);
+        // Where the rows go in `out`, which holds them from `first` up, or from `end` down.
+        const int place = topDown ? end - to : from - first;
+        filter.Rows(from, to, topDown, out.data() + static_cast<std::ptrdiff_t>(place) * size.x);
+        finished[band].store(true, std::memory_order_release);
+        finished[band].notify_one();
+        return true;
+    };
+    Job helpers(bands, 1, [&](int) {
+        while (filterOne()) {
+        }
+    });
+    // Hands the bands over in order, filtering one itself whenever the next is not ready.
+    for (int band = 0; band < bands; ++band) {
+        while (!finished[band].load(std::memory_order_acquire)) {
+            if (!filterOne()) finished[band].wait(false, std::memory_order_acquire);
+        }
+        if (written) written(rows(band).first, rows(band).second);
+    }
+    helpers.Complete();
+}
+
+}  // namespace Engine

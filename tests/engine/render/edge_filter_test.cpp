@@ -1,0 +1,133 @@
+#include "engine/render/edge_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace Engine;
+
+struct Pixels {
+    IVec2 size;
+    std::vector<Color32> pixels;
+
+    Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+};
+
+/// Blocks of random colours, some of them only a shade apart, so that edges and near-edges fall everywhere.
+Pixels Patchwork(IVec2 size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255), shade(-6, 6), block(1, 5);
+    Pixels picture{size, std::vector<Color32>(static_cast<std::size_t>(size.x * size.y))};
+    for (int y = 0; y < size.y; y += block(random)) {
+        for (int x = 0; x < size.x; x += block(random)) {
+            const Color32 base{static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
+                               static_cast<std::uint8_t>(byte(random)), 255};
+            for (int v = y; v < size.y; ++v) {
+                for (int u = x; u < size.x; ++u) {
+                    Color32 pixel = base;
+                    pixel.g = static_cast<std::uint8_t>(std::clamp(pixel.g + shade(random), 0, 255));
+                    picture.pixels[static_cast<std::size_t>(v * size.x + u)] = pixel;
+                }
+            }
+        }
+    }
+    return picture;
+}
+
+std::vector<Color32> Filtered(const Pixels& picture, int first, int end, bool topDown) {
+    std::vector<Color32> out(static_cast<std::size_t>(picture.size.x * (end - first)));
+    FilterEdges(picture.pixels, picture.size, first, end, out, topDown);
+    return out;
+}
+
+int Difference(Color32 a, Color32 b) {
+    const int r = a.r - b.r, g = a.g - b.g, bl = a.b - b.b, al = a.a - b.a;
+    return r * r + g * g + bl * bl + al * al;
+}
+
+TEST(EdgeFilter, ChangesOnlyPixelsOnEdgesAndOnlyTowardsTheirNeighbours) {
+    // Widths that are and are not a whole number of the groups of four that are tested at once.
+    for (const IVec2 size : {IVec2(1, 1), IVec2(3, 2), IVec2(4, 7), IVec2(5, 5), IVec2(9, 3), IVec2(61, 47)}) {
+        const Pixels picture = Patchwork(size, static_cast<unsigned>(size.x * 100 + size.y));
+        const std::vector<Color32> out = Filtered(picture, 0, size.y, false);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Color32 here = picture.At(x, y);
+                int most = 0;
+                Color32 lowest = here, highest = here;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const Color32 near =
+                            picture.At(std::clamp(x + dx, 0, size.x - 1), std::clamp(y + dy, 0, size.y - 1));
+                        if (dx == 0 || dy == 0) most = std::max(most, Difference(near, here));
+                        lowest.g = std::min(lowest.g, near.g);
+                        highest.g = std::max(highest.g, near.g);
+                    }
+                }
+                const Color32 shown = out[static_cast<std::size_t>(y * size.x + x)];
+                if (most <= 520) {
+                    EXPECT_EQ(shown, here) << size.x << "x" << size.y << " at " << x << ", " << y;
+                } else {
+                    EXPECT_GE(shown.g, lowest.g) << x << ", " << y;
+                    EXPECT_LE(shown.g, highest.g) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(EdgeFilter, WritesTheRowsAskedForInEitherOrderAndHandsThemOverInBandsFromTheBottom) {
+    const Pixels picture = Patchwork({37, 90}, 7);
+    const std::vector<Color32> whole = Filtered(picture, 0, 90, false);
+    const auto row = [&](const std::vector<Color32>& rows, int index) {
+        return std::vector(rows.begin() + index * 37, rows.begin() + (index + 1) * 37);
+    };
+
+    std::vector<Color32> out(37 * (71 - 13));
+    std::vector<std::pair<int, int>> bands;
+    FilterEdges(picture.pixels, picture.size, 13, 71, out, true,
+                [&](int from, int to) { bands.emplace_back(from, to); });
+    for (int y = 13; y < 71; ++y) EXPECT_EQ(row(out, 70 - y), row(whole, y)) << y;
+    ASSERT_FALSE(bands.empty());
+    EXPECT_EQ(bands.front().first, 13);
+    EXPECT_EQ(bands.back().second, 71);
+    for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i].first, bands[i - 1].second);
+
+    EXPECT_EQ(Filtered(picture, 13, 71, false), std::vector(whole.begin() + 13 * 37, whole.begin() + 71 * 37));
+}
+
+TEST(EdgeFilter, TakesTheStairsOutOfAShallowEdgeAlongRowsOrColumns) {
+    // Dark on one side of a line that moves over a pixel every 12, light on the other: each line across it holds a
+    // whole number of dark pixels, so that number jumps by one at every step of the stair.
+    constexpr int kLong = 96, kShort = 24;
+    for (const bool alongRows : {true, false}) {
+        const IVec2 size = alongRows ? IVec2(kLong, kShort) : IVec2(kShort, kLong);
+        Pixels picture{size, {}};
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const int along = alongRows ? x : y, across = alongRows ? y : x;
+                picture.pixels.push_back(across < 8 + along / 12 ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255});
+            }
+        }
+        const std::vector<Color32> out = Filtered(picture, 0, size.y, false);
+        const auto dark = [&](int along) {
+            float sum = 0;
+            for (int across = 0; across < kShort; ++across) {
+                const IVec2 at = alongRows ? IVec2(along, across) : IVec2(across, along);
+                sum += 1 - static_cast<float>(out[static_cast<std::size_t>(at.y * size.x + at.x)].r) / 255;
+            }
+            return sum;
+        };
+        for (int along = 12; along < kLong - 13; ++along) {
+            EXPECT_NEAR(dark(along + 1), dark(along), 0.3f)
+                << (alongRows ? "along rows at " : "along columns at ") << along;
+        }
+        EXPECT_NEAR(dark(kLong - 13) - dark(12), 6, 0.5f) << "it still climbs as far";
+    }
+}
+
+}  // namespace
