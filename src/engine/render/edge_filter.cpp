@@ -84,14 +84,20 @@ std::uint8_t Byte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
+/// A pixel's new colour.
+struct Edit {
+    int at;
+    Color32 color;
+};
+
 /// Works in whole bytes: every comparison that it makes is between sums of products of bytes.
 class Filter {
 public:
     Filter(std::span<const Color32> picture, IVec2 size) : picture(picture), size(size) {}
 
-    /// Writes the rows from `first` to before `end` to `out` in the order given, the pixels that lie on no edge as
-    /// they are and the others blended.
-    void Rows(int first, int end, bool topDown, Color32* out) const {
+    /// Adds to `edits` the blended colour of every pixel that lies on an edge in the rows from `first` to before
+    /// `end`.
+    void Rows(int first, int end, std::vector<Edit>& edits) const {
         // A bit for each pixel that differs enough from the one above it, in groups of four, and from the one on
         // its right.
         const auto groups = static_cast<std::size_t>((size.x + 3) / 4);
@@ -100,9 +106,6 @@ public:
         for (int y = first; y < end; ++y) {
             DifferUpwards(y, toAbove);
             DifferRightwards(y, toRight);
-            const Color32* row = Line(y);
-            Color32* written = out + static_cast<std::ptrdiff_t>(topDown ? end - 1 - y : y - first) * size.x;
-            std::copy_n(row, size.x, written);
             const bool inside = y >= kEdgeReach && y < size.y - kEdgeReach;
             unsigned carried = 0;  // Whether the last pixel of the group before differs from the first of this.
             for (std::size_t group = 0; group < groups; ++group) {
@@ -111,8 +114,9 @@ public:
                 for (edges &= 15; edges != 0; edges &= edges - 1) {
                     const int x = static_cast<int>(group) * 4 + std::countr_zero(edges);
                     if (x >= size.x) break;
-                    written[x] = inside && x >= kEdgeReach && x < size.x - kEdgeReach ? Smooth<false>({x, y})
-                                                                                      : Smooth<true>({x, y});
+                    const Color32 blended = inside && x >= kEdgeReach && x < size.x - kEdgeReach ? Smooth<false>({x, y})
+                                                                                                 : Smooth<true>({x, y});
+                    if (!(blended == Line(y)[x])) edits.push_back({y * size.x + x, blended});
                 }
             }
             std::swap(toAbove, toBelow);
@@ -207,37 +211,46 @@ private:
 
 }  // namespace
 
-void FilterEdges(std::span<const Color32> picture, IVec2 size, int first, int end, std::span<Color32> out, bool topDown,
-                 const std::function<void(int, int)>& written) {
+void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
+                 const std::function<void(int, int)>& finished) {
     const Filter filter(picture, size);
-    const int bands = (end - first + kRowsABand - 1) / kRowsABand;
-    std::vector<std::atomic<bool>> finished(static_cast<std::size_t>(std::max(bands, 0)));
+    const int bands = std::max((end - first + kRowsABand - 1) / kRowsABand, 0);
+    std::vector<std::vector<Edit>> edits(static_cast<std::size_t>(bands));
+    std::vector<std::atomic<bool>> found(edits.size());
     std::atomic<int> next = 0;
     const auto rows = [&](int band) {
         const int from = first + band * kRowsABand;
         return std::pair(from, std::min(from + kRowsABand, end));
     };
-    const auto filterOne = [&] {
+    const auto findOne = [&] {
         const int band = next++;
         if (band >= bands) return false;
         const auto [from, to] = rows(band);
-        // Where the rows go in `out`, which holds them from `first` up, or from `end` down.
-        const int place = topDown ? end - to : from - first;
-        filter.Rows(from, to, topDown, out.data() + static_cast<std::ptrdiff_t>(place) * size.x);
-        finished[band].store(true, std::memory_order_release);
-        finished[band].notify_one();
+        // Gathered apart: the lists of neighbouring bands share a cache line, which every addition would pass to
+        // and fro between their threads.
+        std::vector<Edit> mine;
+        mine.reserve(static_cast<std::size_t>(size.x));
+        filter.Rows(from, to, mine);
+        edits[band] = std::move(mine);
+        found[band].store(true, std::memory_order_release);
+        found[band].notify_one();
         return true;
     };
     Job helpers(bands, 1, [&](int) {
-        while (filterOne()) {
+        while (findOne()) {
         }
     });
-    // Hands the bands over in order, filtering one itself whenever the next is not ready.
+    // A band's new colours go into the picture once every band that reads its rows has read them, and then it is
+    // handed over; while the bands it waits for are not found, this thread finds one itself.
+    const int readFrom = (kEdgeReach + kRowsABand - 1) / kRowsABand;
     for (int band = 0; band < bands; ++band) {
-        while (!finished[band].load(std::memory_order_acquire)) {
-            if (!filterOne()) finished[band].wait(false, std::memory_order_acquire);
+        for (int needed = band; needed <= std::min(band + readFrom, bands - 1); ++needed) {
+            while (!found[needed].load(std::memory_order_acquire)) {
+                if (!findOne()) found[needed].wait(false, std::memory_order_acquire);
+            }
         }
-        if (written) written(rows(band).first, rows(band).second);
+        for (const Edit& edit : edits[band]) picture[static_cast<std::size_t>(edit.at)] = edit.color;
+        if (finished) finished(rows(band).first, rows(band).second);
     }
     helpers.Complete();
 }

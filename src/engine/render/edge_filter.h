@@ -17,10 +17,10 @@ inline constexpr int kEdgeReach = kLongestStair + 2;
 /// neighbour, walks along the edge that each lies on to both ends of its stair, and blends across it by as much as
 /// the true edge would have covered. Its four channels are alike to it, so they may come in either order.
 ///
-/// Writes the rows from `first` to before `end` of `picture` (rows from the bottom, `size` across) into `out`, one
-/// row after another, the highest first where `topDown`. Shares the rows out among the job threads, and hands each
-/// band of them to `written` on the calling thread as soon as it and those before it are done, from `first` up.
-void FilterEdges(std::span<const Color32> picture, IVec2 size, int first, int end, std::span<Color32> out, bool topDown,
-                 const std::function<void(int from, int to)>& written = {});
+/// Smooths the rows from `first` to before `end` of `picture`, `size` across, in place. Shares them out among the job
+/// threads in bands, and hands each band to `finished` on the calling thread, in order from `first`'s, as soon as its
+/// pixels are final.
+void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
+                 const std::function<void(int from, int to)>& finished = {});
 
 }  // namespace Engine

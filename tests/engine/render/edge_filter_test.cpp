@@ -38,9 +38,9 @@ Pixels Patchwork(IVec2 size, unsigned seed) {
     return picture;
 }
 
-std::vector<Color32> Filtered(const Pixels& picture, int first, int end, bool topDown) {
-    std::vector<Color32> out(static_cast<std::size_t>(picture.size.x * (end - first)));
-    FilterEdges(picture.pixels, picture.size, first, end, out, topDown);
+std::vector<Color32> Filtered(const Pixels& picture, int first, int end) {
+    std::vector<Color32> out = picture.pixels;
+    FilterEdges(out, picture.size, first, end);
     return out;
 }
 
@@ -53,7 +53,7 @@ TEST(EdgeFilter, ChangesOnlyPixelsOnEdgesAndOnlyTowardsTheirNeighbours) {
     // Widths that are and are not a whole number of the groups of four that are tested at once.
     for (const IVec2 size : {IVec2(1, 1), IVec2(3, 2), IVec2(4, 7), IVec2(5, 5), IVec2(9, 3), IVec2(61, 47)}) {
         const Pixels picture = Patchwork(size, static_cast<unsigned>(size.x * 100 + size.y));
-        const std::vector<Color32> out = Filtered(picture, 0, size.y, false);
+        const std::vector<Color32> out = Filtered(picture, 0, size.y);
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
                 const Color32 here = picture.At(x, y);
@@ -80,24 +80,33 @@ TEST(EdgeFilter, ChangesOnlyPixelsOnEdgesAndOnlyTowardsTheirNeighbours) {
     }
 }
 
-TEST(EdgeFilter, WritesTheRowsAskedForInEitherOrderAndHandsThemOverInBandsFromTheBottom) {
-    const Pixels picture = Patchwork({37, 90}, 7);
-    const std::vector<Color32> whole = Filtered(picture, 0, 90, false);
-    const auto row = [&](const std::vector<Color32>& rows, int index) {
-        return std::vector(rows.begin() + index * 37, rows.begin() + (index + 1) * 37);
+TEST(EdgeFilter, ReadsOnlyTheColoursThatWereThereAndHandsOverEachBandFinishedInOrder) {
+    const IVec2 size{37, 190};
+    const Pixels picture = Patchwork(size, 7);
+    const auto rows = [&](const std::vector<Color32>& pixels, int from, int to) {
+        return std::vector(pixels.begin() + from * size.x, pixels.begin() + to * size.x);
     };
+    // Each row filtered on its own, from the picture as it was.
+    std::vector<Color32> alone;
+    for (int y = 0; y < size.y; ++y) {
+        const std::vector<Color32> row = rows(Filtered(picture, y, y + 1), y, y + 1);
+        alone.insert(alone.end(), row.begin(), row.end());
+    }
 
-    std::vector<Color32> out(37 * (71 - 13));
+    const auto [first, end] = std::pair(13, 171);
+    std::vector<Color32> pixels = picture.pixels;
     std::vector<std::pair<int, int>> bands;
-    FilterEdges(picture.pixels, picture.size, 13, 71, out, true,
-                [&](int from, int to) { bands.emplace_back(from, to); });
-    for (int y = 13; y < 71; ++y) EXPECT_EQ(row(out, 70 - y), row(whole, y)) << y;
+    FilterEdges(pixels, size, first, end, [&](int from, int to) {
+        bands.emplace_back(from, to);
+        EXPECT_EQ(rows(pixels, from, to), rows(alone, from, to)) << "handed over unfinished: " << from;
+    });
+    EXPECT_EQ(rows(pixels, first, end), rows(alone, first, end));
+    EXPECT_EQ(rows(pixels, 0, first), rows(picture.pixels, 0, first));
+    EXPECT_EQ(rows(pixels, end, size.y), rows(picture.pixels, end, size.y));
     ASSERT_FALSE(bands.empty());
-    EXPECT_EQ(bands.front().first, 13);
-    EXPECT_EQ(bands.back().second, 71);
+    EXPECT_EQ(bands.front().first, first);
+    EXPECT_EQ(bands.back().second, end);
     for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i].first, bands[i - 1].second);
-
-    EXPECT_EQ(Filtered(picture, 13, 71, false), std::vector(whole.begin() + 13 * 37, whole.begin() + 71 * 37));
 }
 
 TEST(EdgeFilter, TakesTheStairsOutOfAShallowEdgeAlongRowsOrColumns) {
@@ -113,7 +122,7 @@ TEST(EdgeFilter, TakesTheStairsOutOfAShallowEdgeAlongRowsOrColumns) {
                 picture.pixels.push_back(across < 8 + along / 12 ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255});
             }
         }
-        const std::vector<Color32> out = Filtered(picture, 0, size.y, false);
+        const std::vector<Color32> out = Filtered(picture, 0, size.y);
         const auto dark = [&](int along) {
             float sum = 0;
             for (int across = 0; across < kShort; ++across) {

@@ -29,9 +29,9 @@ void AttachPicture(GLuint texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
-bool CanDrawBlueFirst() {
+bool Has(const char* extension) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+    return extensions && std::strstr(extensions, extension);
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ bool CanDrawBlueFirst() {
 Surface::Surface(IVec2 size, bool multisampled, bool forWindow)
     : size(size),
       multisampled(multisampled),
-      layout(forWindow && !multisampled && CanDrawBlueFirst() ? GL_BGRA_EXT : GL_RGBA) {
+      layout(forWindow && !multisampled && Has("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA),
+      fromTheTop(forWindow && !multisampled && Has("GL_ANGLE_pack_reverse_row_order")) {
     glBindTexture(GL_TEXTURE_2D, picture);
     if (layout == GL_BGRA_EXT) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
@@ -75,7 +76,9 @@ void Surface::BindPicture() const {
 void Surface::ReadPicture(std::vector<Color32>& pixels) const {
     pixels.resize(static_cast<std::size_t>(size.x) * size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer);
+    if (fromTheTop) glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_TRUE);
     glReadPixels(0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, pixels.data());
+    if (fromTheTop) glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_FALSE);
 }
 
 void Surface::ReplaceRows(int first, int count, const Color32* pixels) const {
@@ -105,20 +108,23 @@ void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (first >= end) return;
     surface.ReadPicture(drawn);
-    filtered.resize(static_cast<std::size_t>(size.x) * (end - first));
-    // Each part goes back into the surface upside down as soon as it is filtered, from where the driver copies it to
-    // the window as it is: a window keeps its rows from the top, and any other copy would take a pass of the
-    // rasteriser.
-    int waiting = first;
-    FilterEdges(drawn, size, first, end, filtered, true, [&](int /*from*/, int to) {
-        if (to - waiting < kRowsACopy && to < end) return;
-        surface.ReplaceRows(size.y - to, to - waiting,
-                            filtered.data() + static_cast<std::ptrdiff_t>(end - to) * size.x);
+    // Read from the top row down where the card can, the rows go back into the surface in that order, from where the
+    // driver copies them to the window as they are: a window keeps its rows from the top, and any other copy takes a
+    // pass of the rasteriser. `from` and `to` count rows in memory.
+    const bool fromTheTop = surface.ReadsFromTheTop();
+    const int from = fromTheTop ? size.y - end : first;
+    const int to = fromTheTop ? size.y - first : end;
+    // Each part is sent while the rest are filtered.
+    int waiting = from;
+    FilterEdges(drawn, size, from, to, [&](int /*band*/, int upTo) {
+        if (upTo - waiting < kRowsACopy && upTo < to) return;
+        surface.ReplaceRows(waiting, upTo - waiting, drawn.data() + static_cast<std::ptrdiff_t>(waiting) * size.x);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.PictureFramebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(0, size.y - to, size.x, size.y - waiting, origin.x, origin.y + to, origin.x + size.x,
-                          origin.y + waiting, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        waiting = to;
+        const int low = fromTheTop ? size.y - waiting : waiting, high = fromTheTop ? size.y - upTo : upTo;
+        glBlitFramebuffer(0, waiting, size.x, upTo, origin.x, origin.y + low, origin.x + size.x, origin.y + high,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        waiting = upTo;
     });
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
@@ -136,9 +142,9 @@ void Presenter::Present(const Surface& surface, Texture& target) {
         level = Picture(target.Size());
         glReadPixels(0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
     } else {
-        surface.ReadPicture(drawn);
-        level = Picture(surface.Size());
-        FilterEdges(drawn, level.size, 0, level.size.y, level.pixels, false);
+        level.size = surface.Size();
+        surface.ReadPicture(level.pixels);
+        FilterEdges(level.pixels, level.size, 0, level.size.y);
         glBindTexture(GL_TEXTURE_2D, gpu.name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         level.pixels.data());

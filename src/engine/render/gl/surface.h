@@ -11,14 +11,14 @@ namespace Engine::Gl {
 /// Colour, depth and stencil for cameras to draw into.
 class Surface {
 public:
-    /// `forWindow` lays the picture out as a window's, where the card can.
+    /// `forWindow` lays the picture out as a window's, and reads it so, where the card can.
     Surface(IVec2 size, bool multisampled, bool forWindow = false);
 
     IVec2 Size() const { return size; }
     GLuint Framebuffer() const { return framebuffer; }
     /// Binds what has been drawn as a texture.
     void BindPicture() const;
-    /// Reads what has been drawn, in the order of `Layout`.
+    /// Reads what has been drawn, in the order of `Layout`, from the top row down where `ReadsFromTheTop`.
     void ReadPicture(std::vector<Color32>& pixels) const;
     /// Replaces the rows of the picture from `first`, in the order of `Layout`.
     void ReplaceRows(int first, int count, const Color32* pixels) const;
@@ -26,11 +26,14 @@ public:
     /// How the picture's channels lie in memory: blue first where the card can draw so, as a window's do, which lets
     /// the driver copy the picture to a window as it is.
     GLenum Layout() const { return layout; }
+    /// Whether the picture is read from the top row down, as a window keeps it.
+    bool ReadsFromTheTop() const { return fromTheTop; }
 
 private:
     IVec2 size;
     bool multisampled;
     GLenum layout;
+    bool fromTheTop;
     Handle picture{Handle::Kind::Texture};
     Handle pictureFramebuffer{Handle::Kind::Framebuffer};
     Handle samples{Handle::Kind::Renderbuffer};
@@ -56,7 +59,7 @@ private:
     bool shrinkInMemory;
     std::optional<Program> copy;  ///< For a multisampled surface.
     Handle textureFramebuffer{Handle::Kind::Framebuffer};
-    std::vector<Color32> drawn, filtered;  ///< Kept from picture to picture, as they are mostly of one size.
+    std::vector<Color32> drawn;  ///< The window's picture, kept from frame to frame.
 };
 
 }  // namespace Engine::Gl
