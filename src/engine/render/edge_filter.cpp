@@ -212,9 +212,12 @@ private:
 }  // namespace
 
 void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
-                 const std::function<void(int, int)>& finished) {
+                 const std::function<void(int, int)>& finished, const std::function<int()>& arrive) {
     const Filter filter(picture, size);
     const int bands = std::max((end - first + kRowsABand - 1) / kRowsABand, 0);
+    if (bands == 0) return;
+    // The rows below this are in the picture; a band waits for all that it reads.
+    std::atomic<int> arrived = arrive ? 0 : size.y;
     std::vector<std::vector<Edit>> edits(static_cast<std::size_t>(bands));
     std::vector<std::atomic<bool>> found(edits.size());
     std::atomic<int> next = 0;
@@ -226,6 +229,11 @@ void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
         const int band = next++;
         if (band >= bands) return false;
         const auto [from, to] = rows(band);
+        const int reads = std::min(to + kEdgeReach, size.y);
+        for (int seen = arrived.load(std::memory_order_acquire); seen < reads;
+             seen = arrived.load(std::memory_order_acquire)) {
+            arrived.wait(seen, std::memory_order_acquire);
+        }
         // Gathered apart: the lists of neighbouring bands share a cache line, which every addition would pass to
         // and fro between their threads.
         std::vector<Edit> mine;
@@ -240,6 +248,10 @@ void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
         while (findOne()) {
         }
     });
+    for (const int needed = std::min(end + kEdgeReach, size.y); arrived.load(std::memory_order_relaxed) < needed;) {
+        arrived.store(arrive(), std::memory_order_release);
+        arrived.notify_all();
+    }
     // A band's new colours go into the picture once every band that reads its rows has read them, and then it is
     // handed over; while the bands it waits for are not found, this thread finds one itself.
     const int readFrom = (kEdgeReach + kRowsABand - 1) / kRowsABand;

@@ -19,8 +19,11 @@ inline constexpr int kEdgeReach = kLongestStair + 2;
 ///
 /// Smooths the rows from `first` to before `end` of `picture`, `size` across, in place. Shares them out among the job
 /// threads in bands, and hands each band to `finished` on the calling thread, in order from `first`'s, as soon as its
-/// pixels are final.
+/// pixels are final. Where `arrive` is given, the picture comes a part at a time: it is called on the calling thread,
+/// before any band is handed over, to bring more rows in order, and says below which row they have come, until that
+/// is `kEdgeReach` beyond `end` or the top of the picture. The bands begin as soon as the rows that they read are
+/// there.
 void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
-                 const std::function<void(int from, int to)>& finished = {});
+                 const std::function<void(int from, int to)>& finished = {}, const std::function<int()>& arrive = {});
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -102,6 +104,19 @@ TEST(EdgeFilter, ReadsOnlyTheColoursThatWereThereAndHandsOverEachBandFinishedInO
     });
     EXPECT_EQ(rows(pixels, first, end), rows(alone, first, end));
     EXPECT_EQ(rows(pixels, 0, first), rows(picture.pixels, 0, first));
+
+    // The same when the picture comes a few rows at a time, slowly enough that the job threads are waiting for it.
+    std::vector<Color32> coming(pixels.size());
+    int arrived = 0;
+    FilterEdges(coming, size, first, end, {}, [&] {
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        const int upTo = std::min(arrived + 5, size.y);
+        std::copy(picture.pixels.begin() + arrived * size.x, picture.pixels.begin() + upTo * size.x,
+                  coming.begin() + arrived * size.x);
+        return arrived = upTo;
+    });
+    EXPECT_EQ(rows(coming, first, end), rows(alone, first, end));
+    EXPECT_LE(arrived, end + kEdgeReach) << "no more is asked for than the filter reads";
     EXPECT_EQ(rows(pixels, end, size.y), rows(picture.pixels, end, size.y));
     ASSERT_FALSE(bands.empty());
     EXPECT_EQ(bands.front().first, first);

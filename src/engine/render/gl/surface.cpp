@@ -18,6 +18,8 @@ namespace {
 constexpr int kSamples = 4;
 /// Rows sent to the card at a time while the rest are filtered: each sending costs a little of its own.
 constexpr int kRowsACopy = 48;
+/// Rows read back at a time, so that the filter can begin.
+constexpr int kRowsARead = 96;
 
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
@@ -75,9 +77,14 @@ void Surface::BindPicture() const {
 
 void Surface::ReadPicture(std::vector<Color32>& pixels) const {
     pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    ReadRows(pixels.data(), 0, size.y);
+}
+
+void Surface::ReadRows(Color32* pixels, int from, int to) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFramebuffer);
     if (fromTheTop) glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_TRUE);
-    glReadPixels(0, 0, size.x, size.y, layout, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, fromTheTop ? size.y - to : from, size.x, to - from, layout, GL_UNSIGNED_BYTE,
+                 pixels + static_cast<std::ptrdiff_t>(from) * size.x);
     if (fromTheTop) glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_FALSE);
 }
 
@@ -107,25 +114,35 @@ void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin
     // What is drawn next goes where the picture went.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (first >= end) return;
-    surface.ReadPicture(drawn);
     // Read from the top row down where the card can, the rows go back into the surface in that order, from where the
     // driver copies them to the window as they are: a window keeps its rows from the top, and any other copy takes a
     // pass of the rasteriser. `from` and `to` count rows in memory.
     const bool fromTheTop = surface.ReadsFromTheTop();
     const int from = fromTheTop ? size.y - end : first;
     const int to = fromTheTop ? size.y - first : end;
-    // Each part is sent while the rest are filtered.
+    // The filter begins on the first rows while the rest are read, and each part is sent while the rest are
+    // filtered.
+    drawn.resize(static_cast<std::size_t>(size.x) * size.y);
+    int read = std::max(from - kEdgeReach, 0);
+    const auto arrive = [&, last = std::min(to + kEdgeReach, size.y)] {
+        const int upTo = std::min(read + kRowsARead, last);
+        surface.ReadRows(drawn.data(), read, upTo);
+        return read = upTo;
+    };
     int waiting = from;
-    FilterEdges(drawn, size, from, to, [&](int /*band*/, int upTo) {
-        if (upTo - waiting < kRowsACopy && upTo < to) return;
-        surface.ReplaceRows(waiting, upTo - waiting, drawn.data() + static_cast<std::ptrdiff_t>(waiting) * size.x);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.PictureFramebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        const int low = fromTheTop ? size.y - waiting : waiting, high = fromTheTop ? size.y - upTo : upTo;
-        glBlitFramebuffer(0, waiting, size.x, upTo, origin.x, origin.y + low, origin.x + size.x, origin.y + high,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        waiting = upTo;
-    });
+    FilterEdges(
+        drawn, size, from, to,
+        [&](int /*band*/, int upTo) {
+            if (upTo - waiting < kRowsACopy && upTo < to) return;
+            surface.ReplaceRows(waiting, upTo - waiting, drawn.data() + static_cast<std::ptrdiff_t>(waiting) * size.x);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.PictureFramebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+            const int low = fromTheTop ? size.y - waiting : waiting, high = fromTheTop ? size.y - upTo : upTo;
+            glBlitFramebuffer(0, waiting, size.x, upTo, origin.x, origin.y + low, origin.x + size.x, origin.y + high,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            waiting = upTo;
+        },
+        arrive);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -20,6 +20,8 @@ public:
     void BindPicture() const;
     /// Reads what has been drawn, in the order of `Layout`, from the top row down where `ReadsFromTheTop`.
     void ReadPicture(std::vector<Color32>& pixels) const;
+    /// Reads the rows of the picture from `from` to before `to`, counted as they lie in memory, into their place.
+    void ReadRows(Color32* pixels, int from, int to) const;
     /// Replaces the rows of the picture from `first`, in the order of `Layout`.
     void ReplaceRows(int first, int count, const Color32* pixels) const;
     GLuint PictureFramebuffer() const { return pictureFramebuffer; }
