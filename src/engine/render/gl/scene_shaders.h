@@ -58,21 +58,24 @@ layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 finish;  // Gloss, glow, tint.
 
 out vec4 paint;
-out vec4 fromEye;   // And how far fog applies.
-out vec4 emission;  // And how far the pixel covers what is behind it.
-out vec4 facing;    // And gloss.
-out vec4 mapping;   // And tint and glow.
+out vec3 fromEye;
+out vec3 facing;
+out vec2 mapping;
 out vec3 inShadowMap;
+// What a triangle shares, its part's finish and its mesh's settings, costs the rasteriser least unblended.
+flat out vec4 glowing;    // Emission, and how far the pixel covers what is behind it.
+flat out vec4 finishing;  // How far fog applies, gloss, tint and glow.
 
 void main() {
     vec4 world = objectToWorld * vec4(position, 1.0);
     gl_Position = worldToClip * world;
     paint = color * vec4(mix(vec3(1.0), materialColor.rgb, finish.z), materialColor.a);
-    fromEye = vec4(world.xyz - eye, materialFog);
-    emission = vec4(materialEmission * finish.z, materialCover);
-    mapping = vec4(uv * materialMapping.xy + materialMapping.zw, finish.zy);
+    fromEye = world.xyz - eye;
+    glowing = vec4(materialEmission * finish.z, materialCover);
+    mapping = uv * materialMapping.xy + materialMapping.zw;
+    finishing = vec4(materialFog, finish.x * materialGloss, finish.zy);
 #ifdef LIT
-    facing = vec4(normalize(normalToWorld * normal), finish.x * materialGloss);
+    facing = normalize(normalToWorld * normal);
 #endif
 #ifdef SHADOWED
     // Looking the shadow up a little above the surface keeps the surface from shading itself.
@@ -84,11 +87,12 @@ inline constexpr const char* kMeshFragment = R"(
 uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 in vec4 paint;
-in vec4 fromEye;
-in vec4 emission;
-in vec4 facing;
-in vec4 mapping;
+in vec3 fromEye;
+in vec3 facing;
+in vec2 mapping;
 in vec3 inShadowMap;
+flat in vec4 glowing;
+flat in vec4 finishing;
 out vec4 result;
 
 float Sunlight() {
@@ -114,7 +118,7 @@ vec3 Light(vec3 albedo, vec3 sight) {
     light += 0.11 * dot(normal.xz, toFill.xz);
     // A colour's own hue fades least in the shade, which keeps shadows rich instead of grey.
     light += max(1.0 - light, 0.0) * 0.45 * (albedo - min(albedo.r, min(albedo.g, albedo.b)));
-    vec3 color = albedo * mix(light, vec3(1.0), mapping.w);
+    vec3 color = albedo * mix(light, vec3(1.0), finishing.w);
 
     float toEye = -dot(normal, sight);
     vec3 mirrored = sight + normal * (2.0 * toEye);
@@ -122,15 +126,16 @@ vec3 Light(vec3 albedo, vec3 sight) {
     float sheen = (0.5 * rim * rim * rim + 0.05) * clamp(mirrored.y * 1.5 + 0.6, 0.0, 1.0);
     vec2 aligned = max(vec2(dot(mirrored, toSun), dot(mirrored, toFill)), 0.0);
     float highlight = dot(aligned / (48.0 - 47.0 * aligned), vec2(sun, 0.5 - 0.5 * sun));
-    return mix(color, skyHorizon * 0.7 + albedo * 0.5, sheen * facing.w) + vec3(1.0, 0.96, 0.86) * (highlight * facing.w);
+    return mix(color, skyHorizon * 0.7 + albedo * 0.5, sheen * finishing.y) +
+           vec3(1.0, 0.96, 0.86) * (highlight * finishing.y);
 }
 
 void main() {
     vec4 surface = paint;
 #ifdef TEXTURED
-    vec4 texel = texture(picture, mapping.xy);
+    vec4 texel = texture(picture, mapping);
     texel.rgb = texel.a > 0.0 ? texel.rgb / texel.a : vec3(1.0);
-    surface *= mix(vec4(1.0), texel, mapping.z);
+    surface *= mix(vec4(1.0), texel, finishing.z);
 #endif
     float inverseDistance = inversesqrt(dot(fromEye.xyz, fromEye.xyz));
     vec3 sight = fromEye.xyz * inverseDistance;
@@ -138,11 +143,11 @@ void main() {
     surface.rgb = Light(surface.rgb, sight);
 #endif
     // A cover of 2 is opaque, 1 follows alpha, and 0 only adds light.
-    float alpha = max(surface.a, emission.w - 1.0);
-    float cover = min(emission.w, 1.0);
-    vec3 shown = min(surface.rgb + emission.rgb, 1.0);
+    float alpha = max(surface.a, glowing.w - 1.0);
+    float cover = min(glowing.w, 1.0);
+    vec3 shown = min(surface.rgb + glowing.rgb, 1.0);
 #ifndef FOGLESS
-    float fog = clamp(inverseFogReach / inverseDistance * 1.12 - 0.12, 0.0, 1.0) * fromEye.w;
+    float fog = clamp(inverseFogReach / inverseDistance * 1.12 - 0.12, 0.0, 1.0) * finishing.x;
     fog *= fog * (3.0 - 2.0 * fog);
     shown = mix(shown, SkyColor(sight) * cover, fog);
 #endif
