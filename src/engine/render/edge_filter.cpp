@@ -51,6 +51,10 @@ int Size(Channels difference) {
     return Dot(difference, difference);
 }
 
+bool Differ(Color32 a, Color32 b) {
+    return Size(Widen(a) - Widen(b)) > kContrast;
+}
+
 /// Of four pixels side by side, a bit for each that differs from the one at its place in `other` enough to make an
 /// edge, the first lowest.
 unsigned DifferInFour(const Color32* pixels, const Color32* other) {
@@ -71,13 +75,9 @@ unsigned DifferInFour(const Color32* pixels, const Color32* other) {
         _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm_castps_si128(sums), _mm_set1_epi32(kContrast)))));
 #else
     unsigned found = 0;
-    for (int i = 0; i < 4; ++i) found |= (Size(Widen(pixels[i]) - Widen(other[i])) > kContrast ? 1u : 0u) << i;
+    for (int i = 0; i < 4; ++i) found |= (Differ(pixels[i], other[i]) ? 1u : 0u) << i;
     return found;
 #endif
-}
-
-bool Differ(Color32 a, Color32 b) {
-    return Size(Widen(a) - Widen(b)) > kContrast;
 }
 
 std::uint8_t Byte(float value) {
