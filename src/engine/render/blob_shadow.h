@@ -18,10 +18,6 @@ public:
     void Bind(Binder& settings) override;
     void CopyFrom(const Component& original) override;
     void Submit(const View& view, DrawList& list) override;
-
-private:
-    // Before other blended things, which all lie above the floor.
-    Material material{.blend = Blend::Alpha, .unlit = true, .decal = true, .order = -1};
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace Engine {
@@ -62,13 +63,28 @@ void DrawList::AddEffect(const Mesh& mesh, const Material& material) {
     if (!mesh.Geometry().indices.empty()) Add({&mesh, &material, Mat4(1), mesh.LocalBounds()}, {}, true);
 }
 
+void DrawList::AddCopy(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint) {
+    if (mesh.Geometry().indices.empty()) return;
+    const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
+    if (!NearestInSight(material, bounds)) return;
+    const float distance = glm::distance(eye, bounds.Center());
+    copies.push_back({&mesh, &material, matrix, tint, material.blend == Blend::Opaque ? distance : -distance});
+}
+
+std::optional<float> DrawList::NearestInSight(const Material& material, const Bounds& bounds) const {
+    const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+    if ((material.fog && nearest > fogReach) || !frustum.Touches(bounds)) return std::nullopt;
+    return nearest;
+}
+
 void DrawList::Add(DrawItem item, Shadowing shadowing, bool effect) {
     const Material& material = *item.material;
     if (shadowing.casts && hasShadows && sunFrustum.Touches(item.bounds) && frustum.Touches(ShadowOf(item.bounds))) {
         casters.push_back(item);
     }
-    const float nearest = glm::distance(eye, glm::clamp(eye, item.bounds.min, item.bounds.max));
-    if ((material.fog && nearest > fogReach) || !frustum.Touches(item.bounds)) return;
+    const std::optional<float> inSight = NearestInSight(material, item.bounds);
+    if (!inSight) return;
+    const float nearest = *inSight;
 
     item.receivesShadows = shadowing.receives && material.receivesShadows && !material.unlit;
     const Vec3 farthest = glm::max(glm::abs(item.bounds.min - eye), glm::abs(item.bounds.max - eye));
@@ -84,7 +100,43 @@ void DrawList::Add(DrawItem item, Shadowing shadowing, bool effect) {
     }
 }
 
+void DrawList::MergeCopies() {
+    std::ranges::stable_sort(copies, {},
+                             [](const Copy& copy) { return std::tuple(copy.mesh, copy.material, copy.distance); });
+    for (auto first = copies.begin(); first != copies.end();) {
+        const auto end = std::find_if(first, copies.end(), [&](const Copy& copy) {
+            return copy.mesh != first->mesh || copy.material != first->material;
+        });
+        const MeshData& shape = first->mesh->Geometry();
+        MeshData data;
+        data.vertices.reserve(shape.vertices.size() * static_cast<std::size_t>(end - first));
+        data.indices.reserve(shape.indices.size() * static_cast<std::size_t>(end - first));
+        for (auto copy = first; copy != end; ++copy) {
+            const auto base = static_cast<std::uint32_t>(data.vertices.size());
+            const Mat3 normals = NormalMatrix(copy->matrix);
+            for (Vertex vertex : shape.vertices) {
+                vertex.position = Vec3(copy->matrix * Vec4(vertex.position, 1));
+                vertex.normal = normals * vertex.normal;
+                vertex.color = Pack(Unpack(vertex.color) * copy->tint);
+                data.vertices.push_back(vertex);
+            }
+            // Drawn without its matrix, a mirrored copy keeps its faces outward by winding the other way.
+            const bool mirrored = glm::determinant(Mat3(copy->matrix)) < 0;
+            for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+                const std::uint32_t second = shape.indices[i + 1], third = shape.indices[i + 2];
+                data.indices.insert(data.indices.end(), {base + shape.indices[i], base + (mirrored ? third : second),
+                                                         base + (mirrored ? second : third)});
+            }
+        }
+        const Mesh& mesh = merged.emplace_back(std::move(data));
+        Add({&mesh, first->material, Mat4(1), mesh.LocalBounds()}, {}, false);
+        first = end;
+    }
+    copies.clear();
+}
+
 void DrawList::Sort() {
+    MergeCopies();
     std::ranges::stable_sort(opaque, {}, [](const DrawItem& item) {
         return std::tuple(item.material->order, !item.material->depthTest, item.distance);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +42,10 @@ public:
     void Add(const Mesh& mesh, const Material& material, const Mat4& matrix = Mat4(1), Shadowing shadowing = {});
     /// The same for particles and trails, which the bench times apart from the rest.
     void AddEffect(const Mesh& mesh, const Material& material);
+    /// Adds one of many copies of a small mesh that share one material, each with its vertex colours times `tint`.
+    /// The copies in view are drawn as one mesh: drawn one by one, each cost the driver more than its pixels. They
+    /// cast no shadow, and among themselves keep the order of their pass (far to near for a blended material).
+    void AddCopy(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint);
     /// Puts everything in drawing order, once all has been added.
     void Sort();
 
@@ -53,7 +59,19 @@ public:
     const View& SunView() const { return sunView; }
 
 private:
+    struct Copy {
+        const Mesh* mesh;
+        const Material* material;
+        Mat4 matrix;
+        Color tint;
+        float distance;
+    };
+
     void Add(DrawItem item, Shadowing shadowing, bool effect);
+    /// Whether a box is in view and nearer than the fog's end, and how near.
+    std::optional<float> NearestInSight(const Material& material, const Bounds& bounds) const;
+    /// Makes a mesh of each run of copies of one mesh in one material.
+    void MergeCopies();
     /// The space that something inside `bounds` can darken.
     Bounds ShadowOf(const Bounds& bounds) const;
     void KeepShadedReceivers(std::vector<DrawItem>& items) const;
@@ -69,6 +87,8 @@ private:
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> blended;
     std::vector<DrawItem> casters;
+    std::vector<Copy> copies;
+    std::deque<Mesh> merged;  ///< Lives as long as the list, which its items point into.
 };
 
 /// Fog begins at this share of its reach; the shaders ramp it up from there.

@@ -48,3 +48,32 @@ TEST(DrawList, OnlyNearCastersAndWhatLiesBehindThemTakePartInShadows) {
         EXPECT_EQ(item.receivesShadows, item.bounds.Center() == Vec3(0, 0, 6.5f));
     }
 }
+
+TEST(DrawList, CopiesInViewGoAsOneMeshInTheirPassOrder) {
+    const MeshPtr square = Square();
+    const Material blended{.blend = Blend::Alpha};
+    DrawList list({}, {});
+    list.AddCopy(*square, blended, At({0, 0, 5}), Color{1, 0, 0, 0.5f});
+    list.AddCopy(*square, blended, At({0, 0, -5}), kWhite);  // Behind the view.
+    list.AddCopy(*square, blended, Compose({0, 0, 9}, kNoRotation, {-2, 2, 2}), Color{0, 0, 1, 1});
+    list.Sort();
+
+    ASSERT_EQ(list.Blended().size(), 1);
+    const DrawItem& item = list.Blended().front();
+    EXPECT_EQ(item.material, &blended);
+    const MeshData& merged = item.mesh->Geometry();
+    ASSERT_EQ(merged.vertices.size(), 8);
+    ASSERT_EQ(merged.indices.size(), 12);
+    // The far copy first, tinted and moved, and the near one after it.
+    EXPECT_EQ(merged.vertices[0].color, Pack(Color{0, 0, 1, 1}));
+    EXPECT_NEAR(merged.vertices[0].position.z, 9, 1e-5f);
+    EXPECT_EQ(merged.vertices[4].color, Pack(Color{1, 0, 0, 0.5f}));
+    EXPECT_NEAR(merged.vertices[4].position.z, 5, 1e-5f);
+    // Mirrored or not, each copy's faces still point towards -z, where the camera is.
+    for (std::size_t i = 0; i < merged.indices.size(); i += 3) {
+        const Vec3 a = merged.vertices[merged.indices[i]].position;
+        const Vec3 b = merged.vertices[merged.indices[i + 1]].position;
+        const Vec3 c = merged.vertices[merged.indices[i + 2]].position;
+        EXPECT_LT(glm::cross(b - a, c - a).z, 0) << "triangle " << i / 3;
+    }
+}
