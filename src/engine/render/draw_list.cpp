@@ -16,6 +16,10 @@ constexpr float kShadowReach = 6;
 /// what it covers.
 constexpr float kWorthPieces = 0.5f;
 
+/// Blended meshes of at most this many vertices, one after another in drawing order in one material, are drawn as
+/// one: drawn one by one, each cost the driver more than its pixels.
+constexpr std::size_t kSmallMesh = 256;
+
 /// Only what covers this much of the view, of 4, is worth working that part out for.
 constexpr float kLargeInView = 0.1f;
 
@@ -40,6 +44,25 @@ View FitSunView(const View& view, const Environment& environment) {
 /// Where a box lies in the picture of the sun.
 Bounds SeenFrom(const Mat4& worldToSun, const DrawItem& item) {
     return item.mesh->LocalBounds().Transformed(worldToSun * item.matrix);
+}
+
+/// Adds `shape` moved by `matrix`, its vertex colours times `tint`. Drawn without its matrix, a mirrored shape keeps
+/// its faces outward by winding the other way.
+void AppendMoved(MeshData& into, const MeshData& shape, const Mat4& matrix, Color tint) {
+    const auto base = static_cast<std::uint32_t>(into.vertices.size());
+    const Mat3 normals = NormalMatrix(matrix);
+    for (Vertex vertex : shape.vertices) {
+        vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
+        vertex.normal = normals * vertex.normal;
+        if (tint != kWhite) vertex.color = Pack(Unpack(vertex.color) * tint);
+        into.vertices.push_back(vertex);
+    }
+    const bool mirrored = glm::determinant(Mat3(matrix)) < 0;
+    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+        const std::uint32_t second = shape.indices[i + 1], third = shape.indices[i + 2];
+        into.indices.insert(into.indices.end(), {base + shape.indices[i], base + (mirrored ? third : second),
+                                                 base + (mirrored ? second : third)});
+    }
 }
 
 }  // namespace
@@ -107,32 +130,42 @@ void DrawList::MergeCopies() {
         const auto end = std::find_if(first, copies.end(), [&](const Copy& copy) {
             return copy.mesh != first->mesh || copy.material != first->material;
         });
-        const MeshData& shape = first->mesh->Geometry();
         MeshData data;
-        data.vertices.reserve(shape.vertices.size() * static_cast<std::size_t>(end - first));
-        data.indices.reserve(shape.indices.size() * static_cast<std::size_t>(end - first));
-        for (auto copy = first; copy != end; ++copy) {
-            const auto base = static_cast<std::uint32_t>(data.vertices.size());
-            const Mat3 normals = NormalMatrix(copy->matrix);
-            for (Vertex vertex : shape.vertices) {
-                vertex.position = Vec3(copy->matrix * Vec4(vertex.position, 1));
-                vertex.normal = normals * vertex.normal;
-                vertex.color = Pack(Unpack(vertex.color) * copy->tint);
-                data.vertices.push_back(vertex);
-            }
-            // Drawn without its matrix, a mirrored copy keeps its faces outward by winding the other way.
-            const bool mirrored = glm::determinant(Mat3(copy->matrix)) < 0;
-            for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
-                const std::uint32_t second = shape.indices[i + 1], third = shape.indices[i + 2];
-                data.indices.insert(data.indices.end(), {base + shape.indices[i], base + (mirrored ? third : second),
-                                                         base + (mirrored ? second : third)});
-            }
-        }
+        for (auto copy = first; copy != end; ++copy)
+            AppendMoved(data, copy->mesh->Geometry(), copy->matrix, copy->tint);
         const Mesh& mesh = merged.emplace_back(std::move(data));
         Add({&mesh, first->material, Mat4(1), mesh.LocalBounds()}, {}, false);
         first = end;
     }
     copies.clear();
+}
+
+void DrawList::MergeRuns(std::vector<DrawItem>& items) {
+    const auto joins = [](const DrawItem& a, const DrawItem& b) {
+        return *a.material == *b.material && a.pass == b.pass && !a.receivesShadows && !b.receivesShadows &&
+               a.fogless == b.fogless && a.mesh->Geometry().vertices.size() <= kSmallMesh &&
+               b.mesh->Geometry().vertices.size() <= kSmallMesh;
+    };
+    std::vector<DrawItem> kept;
+    kept.reserve(items.size());
+    for (auto first = items.begin(); first != items.end();) {
+        auto end = first + 1;
+        while (end != items.end() && joins(*first, *end)) ++end;
+        if (end - first == 1) {
+            kept.push_back(*first);
+        } else {
+            MeshData data;
+            for (auto item = first; item != end; ++item)
+                AppendMoved(data, item->mesh->Geometry(), item->matrix, kWhite);
+            DrawItem joined = *first;
+            joined.mesh = &merged.emplace_back(std::move(data));
+            joined.matrix = Mat4(1);
+            joined.bounds = joined.mesh->LocalBounds();
+            kept.push_back(joined);
+        }
+        first = end;
+    }
+    items = std::move(kept);
 }
 
 void DrawList::Sort() {
@@ -144,6 +177,7 @@ void DrawList::Sort() {
                              [](const DrawItem& item) { return std::pair(item.material->order, -item.distance); });
     KeepShadedReceivers(opaque);
     KeepShadedReceivers(blended);
+    MergeRuns(blended);
 }
 
 Bounds DrawList::ShadowOf(const Bounds& bounds) const {

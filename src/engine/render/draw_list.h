@@ -72,6 +72,8 @@ private:
     std::optional<float> NearestInSight(const Material& material, const Bounds& bounds) const;
     /// Makes a mesh of each run of copies of one mesh in one material.
     void MergeCopies();
+    /// Joins the small meshes that follow one another in one material and pass into one.
+    void MergeRuns(std::vector<DrawItem>& items);
     /// The space that something inside `bounds` can darken.
     Bounds ShadowOf(const Bounds& bounds) const;
     void KeepShadedReceivers(std::vector<DrawItem>& items) const;

@@ -77,3 +77,29 @@ TEST(DrawList, CopiesInViewGoAsOneMeshInTheirPassOrder) {
         EXPECT_LT(glm::cross(b - a, c - a).z, 0) << "triangle " << i / 3;
     }
 }
+
+TEST(DrawList, SmallBlendedMeshesInARowInEqualMaterialsAreDrawnAsOne) {
+    const MeshPtr square = Square();
+    MeshData large;
+    for (int i = 0; i < 100; ++i) large.Append(square->Geometry(), At({0, 0, 0}, 0.5f));
+    const Mesh big(large);
+    const Material text{.blend = Blend::Alpha}, same = text, other{.color = {1, 0, 0, 1}, .blend = Blend::Alpha};
+    DrawList list({}, {});
+    // Far to near: two equal materials, then another, then a large mesh in the first again.
+    list.Add(*square, text, At({0, 0, 9}));
+    list.Add(*square, same, At({0, 0, 8}));
+    list.Add(*square, other, At({0, 0, 7}));
+    list.Add(big, text, At({0, 0, 6}));
+    list.Add(*square, text, At({0, 0, 5}));
+    list.Sort();
+
+    ASSERT_EQ(list.Blended().size(), 4);
+    const MeshData& joined = list.Blended()[0].mesh->Geometry();
+    ASSERT_EQ(joined.vertices.size(), 8);
+    EXPECT_NEAR(joined.vertices[0].position.z, 9, 1e-5f);
+    EXPECT_NEAR(joined.vertices[4].position.z, 8, 1e-5f);
+    EXPECT_EQ(list.Blended()[0].matrix, Mat4(1));
+    EXPECT_EQ(list.Blended()[1].material, &other);
+    EXPECT_EQ(list.Blended()[2].mesh, &big);
+    EXPECT_EQ(list.Blended()[3].mesh, square.get());
+}
