@@ -80,6 +80,24 @@ unsigned DifferInFour(const Color32* pixels, const Color32* other) {
 #endif
 }
 
+/// How far two pixels together lie towards `contrast`: the sum of their channels, each times the contrast's.
+int TowardsTwo(const Color32* a, const Color32* b, Channels contrast) {
+#if defined(__SSE2__)
+    std::int32_t bytesA = 0, bytesB = 0;
+    std::memcpy(&bytesA, a, sizeof bytesA);
+    std::memcpy(&bytesB, b, sizeof bytesB);
+    const __m128i zero = _mm_setzero_si128();
+    // Sums of two bytes and the contrast's channels, at most 255 either way, fit in 16 bits.
+    const __m128i sums = _mm_add_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytesA), zero),
+                                       _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytesB), zero));
+    const __m128i weights = _mm_packs_epi32(std::bit_cast<__m128i>(contrast), zero);
+    const __m128i pairs = _mm_madd_epi16(sums, weights);
+    return _mm_cvtsi128_si32(pairs) + _mm_cvtsi128_si32(_mm_srli_si128(pairs, 4));
+#else
+    return Dot(Widen(*a) + Widen(*b), contrast);
+#endif
+}
+
 std::uint8_t Byte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
@@ -165,25 +183,29 @@ private:
         const int strength = Size(contrast);
 
         // Each step adds up the pixel on the edge's line and the one across it, and goes on while that is still
-        // about twice the colour halfway across: where it is not, the stair has ended.
+        // about twice the colour halfway across: where it is not, the stair has ended. Of each colour, only how far
+        // it lies towards the other side counts.
         const IVec2 along = level ? IVec2(1, 0) : IVec2(0, 1);
         const IVec2 across = (IVec2(1) - along) * (isAhead ? 1 : -1);
-        // Of each colour, only how far it lies towards the other side counts.
-        const auto towards = [&](IVec2 at) {
-            const Color32 c = Line(at.y)[at.x];
-            return c.r * contrast[0] + c.g * contrast[1] + c.b * contrast[2] + c.a * contrast[3];
+        const Color32* const origin = Line(pixel.y) + pixel.x;
+        const std::ptrdiff_t alongRow = along.x + static_cast<std::ptrdiff_t>(along.y) * size.x;
+        const std::ptrdiff_t acrossRow = across.x + static_cast<std::ptrdiff_t>(across.y) * size.x;
+        const auto pairAt = [&](int reach) {
+            if constexpr (nearSide) {
+                const IVec2 step = glm::clamp(pixel + along * reach, IVec2(0), size - 1);
+                const IVec2 beside = glm::clamp(pixel + along * reach + across, IVec2(0), size - 1);
+                return TowardsTwo(Line(step.y) + step.x, Line(beside.y) + beside.x, contrast);
+            } else {
+                const Color32* step = origin + alongRow * reach;
+                return TowardsTwo(step, step + acrossRow, contrast);
+            }
         };
         const int middle = Dot(2 * here + contrast, contrast);
         // How far each way the stair goes, and how the pair of pixels where it ends compares with the middle.
         std::array<int, 2> walked{}, drift{};
         for (int side = 0; side < 2 && strength > kContrast; ++side) {
             for (const int reach : kSteps) {
-                IVec2 step = pixel + along * (side == 0 ? -reach : reach), beside = step + across;
-                if constexpr (nearSide) {
-                    step = glm::clamp(step, IVec2(0), size - 1);
-                    beside = glm::clamp(beside, IVec2(0), size - 1);
-                }
-                drift[side] = towards(step) + towards(beside) - middle;
+                drift[side] = pairAt(side == 0 ? -reach : reach) - middle;
                 walked[side] = reach;
                 if (2 * std::abs(drift[side]) > strength) break;
             }
