@@ -98,8 +98,9 @@ int TowardsTwo(const Color32* a, const Color32* b, Channels contrast) {
 #endif
 }
 
+/// Rounded to the nearest byte, half up; the library's rounding is a call.
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
 
 /// A pixel's new colour.
