@@ -100,7 +100,8 @@ int TowardsTwo(const Color32* a, const Color32* b, Channels contrast) {
 
 /// Rounded to the nearest byte, half up; the library's rounding is a call.
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    // Never below 0, where cutting off the fraction of a value half up is rounding it.
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// A pixel's new colour.
