@@ -70,10 +70,10 @@ void Game::Step(float realSeconds) {
 }
 
 void Game::Draw(Renderer& renderer) {
-    renderer.DrawFrame(Ui::BuildOverlay());
-    // Made while the rasteriser finishes the frame, which leaves this thread idle, icons cost the frame less. They
-    // are shown from the next.
+    // Made while the rasteriser finishes the frame before, which the frame waits for in any case before it is drawn
+    // over, icons cost the frame less.
     ModelIcons::DrawSome(renderer);
+    renderer.DrawFrame(Ui::BuildOverlay());
 }
 
 }  // namespace App

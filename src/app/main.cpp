@@ -33,6 +33,9 @@ void Play(App::Options options) {
         game.Draw(renderer);
         window.Present();
         if (Runtime::IsPaused() && !window.IsClosed()) {
+            // The last frame would otherwise wait for the next to be shown.
+            renderer.Finish();
+            window.Present();
             Platform::Window::WaitForEvent();
             pacer.Restart();
         }

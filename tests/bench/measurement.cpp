@@ -20,7 +20,7 @@ Measurement Play(const Case& benchCase, const std::filesystem::path& folder) {
     const auto started = Clock::now();
     Playtest::Driver driver({.dataFolder = folder});
     driver.Frame();
-    driver.Draw();
+    driver.Draw().Finish();
     result.start = kLinkingMs + MillisecondsSince(started);
 
     driver.Enter("JandorScene");

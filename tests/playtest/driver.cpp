@@ -141,7 +141,6 @@ Renderer& Driver::Draw() {
         renderer.emplace();
     }
     game->Draw(*renderer);
-    renderer->Finish();
     FailOnLoggedError();
     return *renderer;
 }

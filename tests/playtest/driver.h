@@ -54,7 +54,7 @@ public:
     /// Presses a key and lets it go.
     void Key(const std::string& key);
 
-    /// Draws the current frame to its end.
+    /// Draws the current frame as the game does: in software, it is shown while the next is drawn, or by a picture.
     Renderer& Draw();
     void Shot(const std::filesystem::path& file);
 

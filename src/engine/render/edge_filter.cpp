@@ -21,6 +21,10 @@ namespace {
 /// is above this: 0.008 of a channel's whole range squared.
 constexpr int kContrast = 520;
 
+/// An interface drawn over the scene before the filter leaves in each pixel's alpha the share of the scene that still
+/// shows. Where little does, the pixel is the interface's, whose pictures and letters are smooth already.
+constexpr std::uint8_t kMostlyInterface = 16;
+
 /// Rows that one job thread filters one after another, which lets it reuse what it found of the row before.
 constexpr int kRowsABand = 8;
 
@@ -113,7 +117,8 @@ struct Edit {
 /// Works in whole bytes: every comparison that it makes is between sums of products of bytes.
 class Filter {
 public:
-    Filter(std::span<const Color32> picture, IVec2 size) : picture(picture), size(size) {}
+    Filter(std::span<const Color32> picture, IVec2 size, bool interfaceInAlpha)
+        : picture(picture), size(size), interfaceInAlpha(interfaceInAlpha) {}
 
     /// Adds to `edits` the blended colour of every pixel that lies on an edge in the rows from `first` to before
     /// `end`.
@@ -134,6 +139,7 @@ public:
                 for (edges &= 15; edges != 0; edges &= edges - 1) {
                     const int x = static_cast<int>(group) * 4 + std::countr_zero(edges);
                     if (x >= size.x) break;
+                    if (interfaceInAlpha && Line(y)[x].a < kMostlyInterface) continue;
                     const Color32 blended = inside && x >= kEdgeReach && x < size.x - kEdgeReach ? Smooth<false>({x, y})
                                                                                                  : Smooth<true>({x, y});
                     if (!(blended == Line(y)[x])) edits.push_back({y * size.x + x, blended});
@@ -182,6 +188,9 @@ private:
         const Channels back = (level ? below : left) - here, ahead = (level ? above : right) - here;
         const bool isAhead = Size(ahead) > Size(back);
         const Channels contrast = isAhead ? ahead : back;
+        // Across an edge of the interface, where the two pixels show the scene by different shares, nothing is
+        // blended: the interface stays as it was drawn, and the scene is not smeared into it.
+        if (interfaceInAlpha && contrast[3] != 0) return Line(pixel.y)[pixel.x];
         const int strength = Size(contrast);
 
         // Each step adds up the pixel on the edge's line and the one across it, and goes on while that is still
@@ -231,13 +240,15 @@ private:
 
     std::span<const Color32> picture;
     IVec2 size;
+    bool interfaceInAlpha;
 };
 
 }  // namespace
 
 void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
-                 const std::function<void(int, int)>& finished, const std::function<int()>& arrive) {
-    const Filter filter(picture, size);
+                 const std::function<void(int, int)>& finished, const std::function<int()>& arrive,
+                 bool interfaceInAlpha) {
+    const Filter filter(picture, size, interfaceInAlpha);
     const int bands = std::max((end - first + kRowsABand - 1) / kRowsABand, 0);
     if (bands == 0) return;
     // The rows below this are in the picture; a band waits for all that it reads.

@@ -23,7 +23,12 @@ inline constexpr int kEdgeReach = kLongestStair + 2;
 /// before any band is handed over, to bring more rows in order, and says below which row they have come, until that
 /// is `kEdgeReach` beyond `end` or the top of the picture. The bands begin as soon as the rows that they read are
 /// there.
+///
+/// With `interfaceInAlpha`, the fourth channel is the share of the scene that shows through an interface drawn over
+/// it: pixels that are mostly the interface's, and edges between pixels that show the scene by different shares, are
+/// left as they are.
 void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
-                 const std::function<void(int from, int to)>& finished = {}, const std::function<int()>& arrive = {});
+                 const std::function<void(int from, int to)>& finished = {}, const std::function<int()>& arrive = {},
+                 bool interfaceInAlpha = false);
 
 }  // namespace Engine

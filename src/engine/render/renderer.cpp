@@ -6,6 +6,7 @@
 #include "engine/render/cover.h"
 #include "engine/render/drawable.h"
 #include "engine/render/edge_filter.h"
+#include "engine/render/gl/frame_shower.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/scene_pass.h"
@@ -21,6 +22,13 @@ std::optional<Color> FillOf(const Camera& camera) {
     if (camera.backdrop == Backdrop::Color) return camera.background;
     if (camera.backdrop == Backdrop::Transparent) return kClear;
     return std::nullopt;
+}
+
+/// A window shows what is see-through as if over black. Its picture keeps every pixel of the scene opaque, since the
+/// edge filter reads what is not as the interface's.
+std::optional<Color> OverBlack(std::optional<Color> fill) {
+    if (!fill) return fill;
+    return Color{fill->r * fill->a, fill->g * fill->a, fill->b * fill->a, 1};
 }
 
 /// The rows of the screen's picture that the overlay leaves to be seen, with what the edge filter reads around them.
@@ -63,7 +71,12 @@ struct Renderer::State {
     void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {},
                     std::span<const PixelRegion> hidden = {});
     void DrawToTexture(Camera& camera);
+    /// Draws the cameras into `surface`, leaving out what `overlay` covers, and the overlay over them if `withOverlay`.
+    void DrawScreen(const std::vector<Camera*>& cameras, const Gl::Surface& surface, PixelRegion seen,
+                    const Overlay& overlay, bool withOverlay);
     void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
+    /// In software: draws the frame whole, the interface too, to be shown while the next is drawn.
+    void DrawToShow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
 
     /// Presents a picture through the edge filter, charging its time to it in `figures`.
     void Present(const Gl::Surface& surface, Texture& target, FrameStatistics& figures);
@@ -76,6 +89,7 @@ struct Renderer::State {
     Gl::Presenter presenter{multisampled, session.IsSoftware()};
     std::optional<Gl::Surface> screen;
     std::optional<Gl::Surface> aloneSurface;  ///< For `DrawAlone`.
+    Gl::FrameShower shower;
     std::vector<Drawable*> drawables;
     FrameStatistics statistics;
 };
@@ -98,8 +112,9 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
         Attempt(drawable, [&] { drawable->Submit(view, list); });
     }
     list.Sort();
-    scenePass.Draw(view, environment, list,
-                   {surface, region, FillOf(camera), camera.backdrop == Backdrop::Sky, only, hidden}, statistics);
+    const std::optional<Color> fill = seen ? OverBlack(FillOf(camera)) : FillOf(camera);
+    scenePass.Draw(view, environment, list, {surface, region, fill, camera.backdrop == Backdrop::Sky, only, hidden},
+                   statistics);
     if (camera.renderOnce) camera.SetEnabled(false);
 }
 
@@ -115,35 +130,71 @@ void Renderer::State::Present(const Gl::Surface& surface, Texture& target, Frame
     clock.Charge(Pass::EdgeFilter, figures);
 }
 
+void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::Surface& surface, PixelRegion seen,
+                                 const Overlay& overlay, bool withOverlay) {
+    const IVec2 size = surface.Size();
+    // A clear costs a software rasteriser nearly as much as a copy. What no camera paints stays unseen: it lies
+    // under an opaque sheet of the interface, which is drawn over it every frame.
+    if (cameras.empty() || !PaintsAllOfSurface(*cameras.front())) ClearToBarColor(surface.Framebuffer());
+    // Each camera leaves out what the overlay and the cameras after it paint over.
+    std::vector<PixelRegion> hidden;
+    for (const Area& cover : overlay.Covers()) hidden.push_back(HiddenPixels(cover, size));
+    const std::size_t shared = hidden.size();
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        hidden.resize(shared);
+        for (std::size_t later = i + 1; later < cameras.size(); ++later) {
+            const Camera& over = *cameras[later];
+            if (!over.cover) continue;
+            // It paints only inside its own viewport.
+            const PixelRegion cover = HiddenPixels(*over.cover, size);
+            const PixelRegion frame = PixelRegion{IVec2(0), size}.Part(over.viewport);
+            hidden.push_back({glm::max(cover.min, frame.min), glm::min(cover.max, frame.max)});
+        }
+        DrawCamera(*cameras[i], surface, seen, hidden);
+    }
+    if (!withOverlay) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer());
+    overlayPass.Draw(overlay, Screen::Size(), {IVec2(0), size}, statistics, true);
+    clock.Charge(Pass::Interface, statistics);
+}
+
 void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay) {
+    if (!multisampled) return DrawToShow(cameras, viewport, overlay);
     // Rows under an opaque sheet of the interface are neither drawn nor filtered.
     const PixelRegion seen = SeenPart(overlay, viewport.Size());
     if (!cameras.empty()) {
         if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled, true);
-        // A clear costs a software rasteriser nearly as much as a copy. What no camera paints stays unseen: it lies
-        // under an opaque sheet of the interface, which is drawn over it every frame.
-        if (!PaintsAllOfSurface(*cameras.front())) ClearToBarColor(screen->Framebuffer());
-        // Each camera leaves out what the overlay and the cameras after it paint over.
-        std::vector<PixelRegion> hidden;
-        for (const Area& cover : overlay.Covers()) hidden.push_back(HiddenPixels(cover, viewport.Size()));
-        const std::size_t shared = hidden.size();
-        for (std::size_t i = 0; i < cameras.size(); ++i) {
-            hidden.resize(shared);
-            for (std::size_t later = i + 1; later < cameras.size(); ++later) {
-                const Camera& over = *cameras[later];
-                if (!over.cover) continue;
-                // It paints only inside its own viewport.
-                const PixelRegion cover = HiddenPixels(*over.cover, viewport.Size());
-                const PixelRegion frame = PixelRegion{IVec2(0), viewport.Size()}.Part(over.viewport);
-                hidden.push_back({glm::max(cover.min, frame.min), glm::min(cover.max, frame.max)});
-            }
-            DrawCamera(*cameras[i], *screen, seen, hidden);
-        }
+        DrawScreen(cameras, *screen, seen, overlay, false);
     }
     const bool barsShow = viewport.min != IVec2(0) || viewport.max != Screen::WindowPixels();
     if (cameras.empty() || barsShow) ClearToBarColor(kWindowFramebuffer);
     if (!cameras.empty()) presenter.Present(*screen, kWindowFramebuffer, viewport.min, seen);
     clock.Charge(Pass::EdgeFilter, statistics);
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
+    overlayPass.Draw(overlay, Screen::Size(), viewport, statistics);
+    clock.Charge(Pass::Interface, statistics);
+}
+
+void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay) {
+    if (!screen || screen->Size() != viewport.Size()) {
+        shower.Flush();
+        screen.emplace(viewport.Size(), false, true);
+    }
+    // The frame before is read back before this one is drawn over it, once what comes first of this one is
+    // prepared and its shadows handed over, since the reading waits for all that the rasteriser was handed; it is
+    // filtered while the rest of this one is drawn.
+    if (cameras.empty()) {
+        shower.Take();
+    } else {
+        scenePass.BeforeTarget([this] { shower.Take(); });
+    }
+    // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
+    const PixelRegion seen = cameras.empty() ? PixelRegion{} : SeenPart(overlay, viewport.Size());
+    DrawScreen(cameras, *screen, seen, overlay, true);
+    shower.Send();
+    clock.Charge(Pass::EdgeFilter, statistics);
+    const bool barsShow = viewport.min != IVec2(0) || viewport.max != Screen::WindowPixels();
+    shower.Hold(*screen, viewport.min, seen, barsShow ? std::optional(kBarColor) : std::nullopt);
 }
 
 Renderer::Renderer(Smoothing smoothing) : state(std::make_unique<State>(smoothing)) {}
@@ -165,8 +216,6 @@ void Renderer::DrawFrame(const Overlay& overlay) {
     const auto [origin, size] = Screen::Viewport();
     const PixelRegion viewport{origin, origin + size};
     state->DrawToWindow(onScreen, viewport, overlay);
-    state->overlayPass.Draw(overlay, Screen::Size(), viewport, state->statistics);
-    state->clock.Charge(Pass::Interface, state->statistics);
 }
 
 void Renderer::DrawAlone(Object& subject, const View& view, const Environment& environment, RenderTexture& target) {
@@ -189,11 +238,13 @@ void Renderer::TimePasses(bool on) {
     state->clock.SetOn(on);
 }
 
-void Renderer::Finish() const {
+void Renderer::Finish() {
+    state->shower.Flush();
     glFinish();
 }
 
-Picture Renderer::ReadPixels() const {
+Picture Renderer::ReadPixels() {
+    state->shower.Flush();
     Picture picture(Screen::WindowPixels());
     glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
     glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());

@@ -25,16 +25,17 @@ public:
     explicit Renderer(Smoothing smoothing = Smoothing::Automatic);
     ~Renderer();
 
-    /// Draws every camera and then `overlay` into `Screen::Viewport()`, with bars beside it.
+    /// Draws every camera and then `overlay` into `Screen::Viewport()`, with bars beside it. In software, the frame is
+    /// shown while the next is drawn, or by `Finish`.
     void DrawFrame(const Overlay& overlay);
     /// Draws only `subject` and what is below it, over a transparent background, at once and with no camera.
     void DrawAlone(Object& subject, const View& view, const Environment& environment, RenderTexture& target);
     /// Times each pass of the frames that follow into `Statistics()`, which slows them a little: for the bench.
     void TimePasses(bool on);
-    /// Waits until the frame is really drawn, for timing it.
-    void Finish() const;
-    /// The whole window as just drawn. Call it before the window's buffers are swapped.
-    Picture ReadPixels() const;
+    /// Shows the last frame at once, and waits until it is really drawn: before a pause, a picture or a timing.
+    void Finish();
+    /// The whole window as just drawn, the last frame in it. Call it before the window's buffers are swapped.
+    Picture ReadPixels();
     const FrameStatistics& Statistics() const;
 
 private:

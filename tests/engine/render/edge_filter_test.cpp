@@ -154,4 +154,55 @@ TEST(EdgeFilter, TakesTheStairsOutOfAShallowEdgeAlongRowsOrColumns) {
     }
 }
 
+TEST(EdgeFilter, LeavesAnInterfaceDrawnOverTheSceneAsItIsButSmoothsTheSceneSeenThroughIt) {
+    // A shallow stair of dark and light across the whole picture, as a scene might leave it.
+    const IVec2 size{96, 24};
+    Pixels picture{size, {}};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t shade = y < 8 + x / 12 ? 0 : 255;
+            picture.pixels.push_back({shade, shade, shade, 255});
+        }
+    }
+    // Over it, in alpha, what shows of the scene: a sheet of the interface over the left third, which still lets a
+    // little of it through, and a veil over the right third, which lets half through. Their sides lean, so that an
+    // edge between them has stairs too.
+    const auto part = [&](int x, int y) { return x < 32 + y / 4 ? 0 : x < 64 + y / 4 ? 1 : 2; };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            picture.pixels[static_cast<std::size_t>(y * size.x + x)].a =
+                std::array<std::uint8_t, 3>{10, 255, 128}.at(static_cast<std::size_t>(part(x, y)));
+        }
+    }
+    std::vector<Color32> marked = picture.pixels;
+    FilterEdges(marked, size, 0, size.y, {}, {}, true);
+    const std::vector<Color32> plain = Filtered(picture, 0, size.y);
+
+    int smoothedOpen = 0, smoothedVeiled = 0;
+    bool plainBlendsAcross = false;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const auto at = static_cast<std::size_t>(y * size.x + x);
+            // Nothing is blended across the edge of a part, which would change how much of the scene shows.
+            EXPECT_EQ(marked[at].a, picture.pixels[at].a) << x << ", " << y;
+            plainBlendsAcross |= plain[at].a != picture.pixels[at].a;
+            const int here = part(x, y);
+            bool besideAnother = false;
+            for (const IVec2 step : {IVec2(-1, 0), IVec2(1, 0), IVec2(0, -1), IVec2(0, 1)}) {
+                const IVec2 near = glm::clamp(IVec2(x, y) + step, IVec2(0), size - 1);
+                besideAnother |= part(near.x, near.y) != here;
+            }
+            if (here == 0) {
+                EXPECT_EQ(marked[at], picture.pixels[at]) << "the interface's, at " << x << ", " << y;
+            } else if (!besideAnother) {
+                EXPECT_EQ(marked[at], plain[at]) << "seen through it, filtered as ever, at " << x << ", " << y;
+                (here == 1 ? smoothedOpen : smoothedVeiled) += marked[at] == picture.pixels[at] ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(smoothedOpen, 10);
+    EXPECT_GT(smoothedVeiled, 10);
+    EXPECT_TRUE(plainBlendsAcross) << "without the interface in alpha, its edges are edges like any other";
+}
+
 }  // namespace

@@ -206,18 +206,23 @@ TEST_F(RendererTest, ACoverageTextureShowsItsTintAsFarAsEachByteSaysAndFollowsEd
 }
 
 TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereNoOpaqueSheetOfTheOverlayHidesIt) {
-    // A cover that nothing paints shows where the scene was left out: there the bars' colour stays.
+    // A cover that nothing paints shows where the scene was left out: there what was drawn before stays.
     const float height = Screen::Size().y;
+    camera.background = Unpack(kBlue);
+    Draw();
+    camera.background = Unpack(kGreen);
     overlay.AddCover({{-20, -20}, {1120, height / 2 + 20}});
     Draw();
-    EXPECT_NE(OnScreen({540, height * 0.1f}), kDark);
-    EXPECT_EQ(OnScreen({540, height * 0.45f}), kDark) << "what the edge filter reads is drawn";
-    EXPECT_EQ(OnScreen({540, height * 0.9f}), kDark);
+    EXPECT_EQ(OnScreen({540, height * 0.1f}), kBlue);
+    EXPECT_EQ(OnScreen({540, height * 0.45f}), kGreen) << "what the edge filter reads is drawn";
+    EXPECT_EQ(OnScreen({540, height * 0.9f}), kGreen);
 
+    camera.background = Unpack(kRed);
     overlay.AddCover({{-20, height * 0.8f}, {1120, height}});
     Draw();
-    EXPECT_NE(OnScreen({540, height * 0.98f}), kDark);
-    EXPECT_EQ(OnScreen({540, height * 0.6f}), kDark);
+    EXPECT_EQ(OnScreen({540, height * 0.98f}), kGreen);
+    EXPECT_EQ(OnScreen({540, height * 0.6f}), kRed);
+    camera.background = kBlack;
 
     overlay.Clear();
     overlay.AddCover({{-20, -20}, {500, height}});

@@ -19,14 +19,19 @@ constexpr std::array<GpuMesh::Attribute, 3> kAttributes{{
 
 OverlayPass::OverlayPass() : mesh(kAttributes, sizeof(OverlayVertex)) {}
 
-void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics) {
+void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics,
+                       bool marks) {
     if (overlay.Batches().empty()) return;
     mesh.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices(), GL_STREAM_DRAW);
     SetViewport(viewport);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (marks) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     for (const Overlay::Batch& batch : overlay.Batches()) {
         Switch(GL_SCISSOR_TEST, batch.clip.has_value());
         if (batch.clip) SetScissor(viewport.Part({batch.clip->origin / screenSize, batch.clip->size / screenSize}));
@@ -40,6 +45,7 @@ void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion view
         ++statistics.draws;
     }
     glDisable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 const Program& OverlayPass::ProgramFor(bool textured) {

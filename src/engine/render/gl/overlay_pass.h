@@ -15,8 +15,10 @@ class OverlayPass {
 public:
     OverlayPass();
 
-    /// `viewport` is where a screen of `screenSize` units lies in the framebuffer.
-    void Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics);
+    /// `viewport` is where a screen of `screenSize` units lies in the framebuffer. Where `marks`, each pixel's alpha is
+    /// left as the share of it that the overlay leaves uncovered, so that the edge filter can tell the two apart.
+    void Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics,
+              bool marks = false);
 
 private:
     const Program& ProgramFor(bool textured);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
@@ -111,6 +112,7 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
         shadowMap->Draw(list, statistics);
         clock.Charge(Pass::Shadows, statistics);
     }
+    if (beforeTarget) std::exchange(beforeTarget, {})();
     block = Describe(view, environment, list.SunView());
     inUse = nullptr;
     region = target.region;

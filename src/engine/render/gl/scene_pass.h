@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -29,6 +30,8 @@ public:
 
     void Draw(const View& view, const Environment& environment, const DrawList& list, const SceneTarget& target,
               FrameStatistics& statistics);
+    /// Has the next drawing call `call` once its shadows are handed over, before anything is drawn into its target.
+    void BeforeTarget(std::function<void()> call) { beforeTarget = std::move(call); }
 
 private:
     /// What the shaders know of a view. `Shaders::kScene` names the spare fourth components.
@@ -50,6 +53,7 @@ private:
     void DrawSky(const Sky& sky);
 
     FlushPacer pacer;
+    std::function<void()> beforeTarget;
     PassClock& clock;
     std::map<unsigned, Program> programs;
     std::optional<ShadowMap> shadowMap;

@@ -1,0 +1,71 @@
+#include "engine/render/gl/frame_shower.h"
+
+#include "engine/render/edge_filter.h"
+#include "engine/render/gl/state.h"
+
+#include <utility>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr GLuint kWindowFramebuffer = 0;
+
+}  // namespace
+
+void FrameShower::Hold(const Surface& surface, IVec2 origin, PixelRegion seen, std::optional<Color> bars) {
+    held = Held{&surface, origin, seen, bars};
+}
+
+void FrameShower::Take() {
+    if (!held) return;
+    const Surface& surface = *held->surface;
+    const IVec2 pictureSize = surface.Size();
+    pixels.resize(static_cast<std::size_t>(pictureSize.x) * pictureSize.y);
+    surface.ReadRows(pixels.data(), 0, pictureSize.y);
+    // Rows count from the top in memory where they are read so.
+    const bool fromTheTop = surface.ReadsFromTheTop();
+    const int first = fromTheTop ? pictureSize.y - held->seen.max.y : held->seen.min.y;
+    const int end = fromTheTop ? pictureSize.y - held->seen.min.y : held->seen.max.y;
+    filtering = Job([this, pictureSize, first, end] { FilterEdges(pixels, pictureSize, first, end, {}, {}, true); });
+    taken = std::exchange(held, std::nullopt);
+}
+
+void FrameShower::Send() {
+    if (!taken) return;
+    filtering.Complete();
+    const Surface& surface = *taken->surface;
+    const IVec2 pictureSize = surface.Size();
+    if (!shown || size != pictureSize) {
+        size = pictureSize;
+        shown.emplace(Handle::Kind::Texture);
+        glBindTexture(GL_TEXTURE_2D, *shown);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(surface.Layout()), size.x, size.y, 0, surface.Layout(),
+                     GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, shownFramebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *shown, 0);
+    }
+    glBindTexture(GL_TEXTURE_2D, *shown);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, surface.Layout(), GL_UNSIGNED_BYTE, pixels.data());
+    for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+    if (taken->bars) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kWindowFramebuffer);
+        SetClearColor(*taken->bars);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // The rows lie in the window's order, so that the driver copies them as they are.
+    const bool fromTheTop = surface.ReadsFromTheTop();
+    const IVec2 origin = taken->origin;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shownFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kWindowFramebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y + (fromTheTop ? size.y : 0), origin.x + size.x,
+                      origin.y + (fromTheTop ? 0 : size.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
+    taken.reset();
+}
+
+void FrameShower::Flush() {
+    Take();
+    Send();
+}
+
+}  // namespace Engine::Gl
