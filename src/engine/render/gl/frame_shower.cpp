@@ -3,12 +3,15 @@
 #include "engine/render/edge_filter.h"
 #include "engine/render/gl/state.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine::Gl {
 namespace {
 
 constexpr GLuint kWindowFramebuffer = 0;
+/// Rows sent to the window at a time, through a texture of as many: one of the whole picture held 2 MB more.
+constexpr int kRowsASend = 96;
 
 }  // namespace
 
@@ -34,18 +37,16 @@ void FrameShower::Send() {
     if (!taken) return;
     filtering.Complete();
     const Surface& surface = *taken->surface;
-    const IVec2 pictureSize = surface.Size();
-    if (!shown || size != pictureSize) {
-        size = pictureSize;
+    const IVec2 size = surface.Size();
+    if (!shown || width != size.x) {
+        width = size.x;
         shown.emplace(Handle::Kind::Texture);
         glBindTexture(GL_TEXTURE_2D, *shown);
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(surface.Layout()), size.x, size.y, 0, surface.Layout(),
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(surface.Layout()), width, kRowsASend, 0, surface.Layout(),
                      GL_UNSIGNED_BYTE, nullptr);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, shownFramebuffer);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *shown, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *shown, 0);
     }
-    glBindTexture(GL_TEXTURE_2D, *shown);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, surface.Layout(), GL_UNSIGNED_BYTE, pixels.data());
     for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
     if (taken->bars) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kWindowFramebuffer);
@@ -55,10 +56,17 @@ void FrameShower::Send() {
     // The rows lie in the window's order, so that the driver copies them as they are.
     const bool fromTheTop = surface.ReadsFromTheTop();
     const IVec2 origin = taken->origin;
+    glBindTexture(GL_TEXTURE_2D, *shown);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shownFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kWindowFramebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y + (fromTheTop ? size.y : 0), origin.x + size.x,
-                      origin.y + (fromTheTop ? 0 : size.y), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (int low = 0; low < size.y; low += kRowsASend) {
+        const int rows = std::min(kRowsASend, size.y - low);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, rows, surface.Layout(), GL_UNSIGNED_BYTE,
+                        pixels.data() + static_cast<std::ptrdiff_t>(low) * width);
+        const int from = fromTheTop ? size.y - low : low, to = fromTheTop ? size.y - low - rows : low + rows;
+        glBlitFramebuffer(0, 0, width, rows, origin.x, origin.y + from, origin.x + width, origin.y + to,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
     taken.reset();
 }

@@ -40,8 +40,8 @@ private:
     std::optional<Held> taken;  ///< Read, being filtered.
     std::vector<Color32> pixels;
     Job filtering;
-    IVec2 size{0};  ///< Of `shown`.
-    std::optional<Handle> shown;
+    int width = 0;                ///< Of `shown`.
+    std::optional<Handle> shown;  ///< What is sent to the window passes through it, a part at a time.
     Handle shownFramebuffer{Handle::Kind::Framebuffer};
 };
 
