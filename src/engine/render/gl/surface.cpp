@@ -16,10 +16,6 @@ namespace Engine::Gl {
 namespace {
 
 constexpr int kSamples = 4;
-/// Rows sent to the card at a time while the rest are filtered: each sending costs a little of its own.
-constexpr int kRowsACopy = 48;
-/// Rows read back at a time, so that the filter can begin.
-constexpr int kRowsARead = 96;
 
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, IVec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
@@ -88,62 +84,19 @@ void Surface::ReadRows(Color32* pixels, int from, int to) const {
     if (fromTheTop) glPixelStorei(GL_PACK_REVERSE_ROW_ORDER_ANGLE, GL_FALSE);
 }
 
-void Surface::ReplaceRows(int first, int count, const Color32* pixels) const {
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, layout, GL_UNSIGNED_BYTE, pixels);
-}
-
 void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin, std::optional<PixelRegion> only) {
     for (const GLenum test : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
-    const IVec2 size = surface.Size();
-    if (multisampled) {
-        if (!copy) copy.emplace(Shaders::kScreen, Shaders::kPresentVertex, Shaders::kCopy);
-        surface.BindPicture();
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        if (only) {
-            glEnable(GL_SCISSOR_TEST);
-            SetScissor({origin + only->min, origin + only->max});
-        }
-        glViewport(origin.x, origin.y, size.x, size.y);
-        copy->Use();
-        DrawScreen();
-        return;
+    if (!copy) copy.emplace(Shaders::kScreen, Shaders::kPresentVertex, Shaders::kCopy);
+    surface.BindPicture();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (only) {
+        glEnable(GL_SCISSOR_TEST);
+        SetScissor({origin + only->min, origin + only->max});
     }
-    const int first = only ? only->min.y : 0;
-    const int end = only ? only->max.y : size.y;
-    // What is drawn next goes where the picture went.
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (first >= end) return;
-    // Read from the top row down where the card can, the rows go back into the surface in that order, from where the
-    // driver copies them to the window as they are: a window keeps its rows from the top, and any other copy takes a
-    // pass of the rasteriser. `from` and `to` count rows in memory.
-    const bool fromTheTop = surface.ReadsFromTheTop();
-    const int from = fromTheTop ? size.y - end : first;
-    const int to = fromTheTop ? size.y - first : end;
-    // The filter begins on the first rows while the rest are read, and each part is sent while the rest are
-    // filtered.
-    drawn.resize(static_cast<std::size_t>(size.x) * size.y);
-    int read = std::max(from - kEdgeReach, 0);
-    const auto arrive = [&, last = std::min(to + kEdgeReach, size.y)] {
-        const int upTo = std::min(read + kRowsARead, last);
-        surface.ReadRows(drawn.data(), read, upTo);
-        return read = upTo;
-    };
-    int waiting = from;
-    FilterEdges(
-        drawn, size, from, to,
-        [&](int /*band*/, int upTo) {
-            if (upTo - waiting < kRowsACopy && upTo < to) return;
-            surface.ReplaceRows(waiting, upTo - waiting, drawn.data() + static_cast<std::ptrdiff_t>(waiting) * size.x);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.PictureFramebuffer());
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-            const int low = fromTheTop ? size.y - waiting : waiting, high = fromTheTop ? size.y - upTo : upTo;
-            glBlitFramebuffer(0, waiting, size.x, upTo, origin.x, origin.y + low, origin.x + size.x, origin.y + high,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            waiting = upTo;
-        },
-        arrive);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const IVec2 size = surface.Size();
+    glViewport(origin.x, origin.y, size.x, size.y);
+    copy->Use();
+    DrawScreen();
 }
 
 void Presenter::Present(const Surface& surface, Texture& target) {

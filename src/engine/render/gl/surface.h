@@ -22,9 +22,6 @@ public:
     void ReadPicture(std::vector<Color32>& pixels) const;
     /// Reads the rows of the picture from `from` to before `to`, counted as they lie in memory, into their place.
     void ReadRows(Color32* pixels, int from, int to) const;
-    /// Replaces the rows of the picture from `first`, in the order of `Layout`.
-    void ReplaceRows(int first, int count, const Color32* pixels) const;
-    GLuint PictureFramebuffer() const { return pictureFramebuffer; }
     /// How the picture's channels lie in memory: blue first where the card can draw so, as a window's do, which lets
     /// the driver copy the picture to a window as it is.
     GLenum Layout() const { return layout; }
@@ -52,7 +49,8 @@ public:
     /// rasteriser, which would take a pass and a wait for each level.
     Presenter(bool multisampled, bool shrinkInMemory) : multisampled(multisampled), shrinkInMemory(shrinkInMemory) {}
 
-    /// Copies only the pixels of `only` where one is given, and leaves the rest of `framebuffer` as it is.
+    /// Copies a multisampled surface, only the pixels of `only` where one is given, and leaves the rest of
+    /// `framebuffer` as it is. Filtered frames go to the window through `FrameShower`.
     void Present(const Surface& surface, GLuint framebuffer, IVec2 origin, std::optional<PixelRegion> only = {});
     void Present(const Surface& surface, Texture& target);
 
@@ -61,7 +59,6 @@ private:
     bool shrinkInMemory;
     std::optional<Program> copy;  ///< For a multisampled surface.
     Handle textureFramebuffer{Handle::Kind::Framebuffer};
-    std::vector<Color32> drawn;  ///< The window's picture, kept from frame to frame.
 };
 
 }  // namespace Engine::Gl
