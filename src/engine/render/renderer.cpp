@@ -54,6 +54,11 @@ bool PaintsAllOfSurface(const Camera& camera) {
     return camera.backdrop != Backdrop::None && camera.viewport.origin == Vec2(0) && camera.viewport.size == Vec2(1);
 }
 
+/// Whether the screen's picture is cleared before `cameras` draw into it.
+bool ClearsFirst(const std::vector<Camera*>& cameras) {
+    return cameras.empty() || !PaintsAllOfSurface(*cameras.front());
+}
+
 void ClearToBarColor(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
@@ -71,9 +76,9 @@ struct Renderer::State {
     void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {},
                     std::span<const PixelRegion> hidden = {});
     void DrawToTexture(Camera& camera);
-    /// Draws the cameras into `surface`, leaving out what `overlay` covers, and the overlay over them if `withOverlay`.
+    /// Draws the cameras into `surface`, leaving out what `overlay` covers.
     void DrawScreen(const std::vector<Camera*>& cameras, const Gl::Surface& surface, PixelRegion seen,
-                    const Overlay& overlay, bool withOverlay);
+                    const Overlay& overlay);
     void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
     /// In software: draws the frame whole, the interface too, to be shown while the next is drawn.
     void DrawToShow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
@@ -131,11 +136,11 @@ void Renderer::State::Present(const Gl::Surface& surface, Texture& target, Frame
 }
 
 void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::Surface& surface, PixelRegion seen,
-                                 const Overlay& overlay, bool withOverlay) {
+                                 const Overlay& overlay) {
     const IVec2 size = surface.Size();
     // A clear costs a software rasteriser nearly as much as a copy. What no camera paints stays unseen: it lies
     // under an opaque sheet of the interface, which is drawn over it every frame.
-    if (cameras.empty() || !PaintsAllOfSurface(*cameras.front())) ClearToBarColor(surface.Framebuffer());
+    if (ClearsFirst(cameras)) ClearToBarColor(surface.Framebuffer());
     // Each camera leaves out what the overlay and the cameras after it paint over.
     std::vector<PixelRegion> hidden;
     for (const Area& cover : overlay.Covers()) hidden.push_back(HiddenPixels(cover, size));
@@ -152,10 +157,6 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
         }
         DrawCamera(*cameras[i], surface, seen, hidden);
     }
-    if (!withOverlay) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer());
-    overlayPass.Draw(overlay, Screen::Size(), {IVec2(0), size}, statistics, true);
-    clock.Charge(Pass::Interface, statistics);
 }
 
 void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay) {
@@ -164,7 +165,7 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
     const PixelRegion seen = SeenPart(overlay, viewport.Size());
     if (!cameras.empty()) {
         if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled, true);
-        DrawScreen(cameras, *screen, seen, overlay, false);
+        DrawScreen(cameras, *screen, seen, overlay);
     }
     const bool barsShow = viewport.min != IVec2(0) || viewport.max != Screen::WindowPixels();
     if (cameras.empty() || barsShow) ClearToBarColor(kWindowFramebuffer);
@@ -182,15 +183,21 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     }
     // The frame before is read back before this one is drawn over it, once what comes first of this one is
     // prepared and its shadows handed over, since the reading waits for all that the rasteriser was handed; it is
-    // filtered while the rest of this one is drawn.
-    if (cameras.empty()) {
+    // filtered while the rest of this one is drawn. A clear of the whole picture comes before anything else.
+    if (ClearsFirst(cameras)) {
         shower.Take();
     } else {
         scenePass.BeforeTarget([this] { shower.Take(); });
     }
-    // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
     const PixelRegion seen = cameras.empty() ? PixelRegion{} : SeenPart(overlay, viewport.Size());
-    DrawScreen(cameras, *screen, seen, overlay, true);
+    DrawScreen(cameras, *screen, seen, overlay);
+    // Where the interface covers every camera, none drew, and the frame before is read back only now.
+    scenePass.BeforeTarget({});
+    shower.Take();
+    // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
+    glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
+    overlayPass.Draw(overlay, Screen::Size(), {IVec2(0), screen->Size()}, statistics, true);
+    clock.Charge(Pass::Interface, statistics);
     shower.Send();
     clock.Charge(Pass::EdgeFilter, statistics);
     const bool barsShow = viewport.min != IVec2(0) || viewport.max != Screen::WindowPixels();

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "meshes.h"
@@ -236,6 +238,29 @@ TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereNoOpaqueSheetOfTheOverlayHidesIt) {
     overlay.AddCover({{-20, -20}, {1120, height + 20}});
     Draw();
     EXPECT_EQ(renderer->Statistics().triangles, 0) << "a scene wholly under a sheet is not drawn";
+}
+
+TEST_F(RendererTest, FramesInARowReachTheWindowWhenTheFirstCameraLeavesPixelsUnpaintedOrTheOverlayHidesEveryCamera) {
+    // In play frames follow one another without waiting for the window, which shows each a little later.
+    const auto inWindow = [&](Vec2 point) {
+        for (int i = 0; i < 3; ++i) renderer->DrawFrame(overlay);
+        glFinish();
+        const auto [origin, size] = Screen::Viewport();
+        const IVec2 pixel = origin + IVec2(point / Screen::Size() * Vec2(size));
+        Color32 shown;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown);
+        shown.a = 255;
+        return shown;
+    };
+    const Vec2 middle = Screen::Size() / 2.0f;
+    SpawnSquares(R"({"position": [0, 0, 6], "scale": 40, "material": {"color": "#ff0000", "unlit": true}})");
+    camera.backdrop = Backdrop::None;
+    EXPECT_EQ(inWindow(middle), kRed) << "a picture cleared for its first camera";
+
+    overlay.AddRectangle(nullptr, {{-20, -20}, Screen::Size() + 40.0f}, Unpack(kGreen));
+    overlay.AddCover({{-20, -20}, Screen::Size() + 40.0f});
+    EXPECT_EQ(inWindow(middle), kGreen) << "a sheet of the overlay over every camera";
 }
 
 TEST_F(RendererTest, WhatALaterCameraOrTheOverlayPaintsOverIsLeftOutEvenWhereItSpansNoWholeRow) {
