@@ -189,11 +189,16 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     } else {
         scenePass.BeforeTarget([this] { shower.Take(); });
     }
+    // The filter's threads begin once the first mesh is handed over. That mesh waits for the rasteriser to clear the
+    // depth, if it reads the shadow map, and with the filter on every core the clear had taken 0.6 to 0.85 ms.
+    scenePass.AfterFirstMesh([this] { shower.Filter(); });
     const PixelRegion seen = cameras.empty() ? PixelRegion{} : SeenPart(overlay, viewport.Size());
     DrawScreen(cameras, *screen, seen, overlay);
     // Where the interface covers every camera, none drew, and the frame before is read back only now.
     scenePass.BeforeTarget({});
+    scenePass.AfterFirstMesh({});
     shower.Take();
+    shower.Filter();
     // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
     glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
     overlayPass.Draw(overlay, Screen::Size(), {IVec2(0), screen->Size()}, statistics, true);

@@ -25,16 +25,24 @@ void FrameShower::Take() {
     const IVec2 pictureSize = surface.Size();
     pixels.resize(static_cast<std::size_t>(pictureSize.x) * pictureSize.y);
     surface.ReadRows(pixels.data(), 0, pictureSize.y);
-    // Rows count from the top in memory where they are read so.
-    const bool fromTheTop = surface.ReadsFromTheTop();
-    const int first = fromTheTop ? pictureSize.y - held->seen.max.y : held->seen.min.y;
-    const int end = fromTheTop ? pictureSize.y - held->seen.min.y : held->seen.max.y;
-    filtering = Job([this, pictureSize, first, end] { FilterEdges(pixels, pictureSize, first, end, {}, {}, true); });
     taken = std::exchange(held, std::nullopt);
+    filterBegun = false;
+}
+
+void FrameShower::Filter() {
+    if (!taken || filterBegun) return;
+    filterBegun = true;
+    const IVec2 size = taken->surface->Size();
+    // Rows count from the top in memory where they are read so.
+    const bool fromTheTop = taken->surface->ReadsFromTheTop();
+    const int first = fromTheTop ? size.y - taken->seen.max.y : taken->seen.min.y;
+    const int end = fromTheTop ? size.y - taken->seen.min.y : taken->seen.max.y;
+    filtering = Job([this, size, first, end] { FilterEdges(pixels, size, first, end, {}, {}, true); });
 }
 
 void FrameShower::Send() {
     if (!taken) return;
+    Filter();
     filtering.Complete();
     const Surface& surface = *taken->surface;
     const IVec2 size = surface.Size();

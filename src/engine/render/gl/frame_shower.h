@@ -21,8 +21,10 @@ public:
     /// The frame drawn into `surface` is to be shown at `origin` in the window, its rows of `seen` filtered, with
     /// bars of `bars`' colour beside it if given.
     void Hold(const Surface& surface, IVec2 origin, PixelRegion seen, std::optional<Color> bars);
-    /// Reads the frame held back before its surface is drawn into again, and filters it while that is drawn.
+    /// Reads the frame held back before its surface is drawn into again.
     void Take();
+    /// Begins to filter the frame taken, if it has not begun, while the next is drawn.
+    void Filter();
     /// Sends the frame taken to the window.
     void Send();
     /// Shows the frame held, if any, at once.
@@ -37,7 +39,8 @@ private:
     };
 
     std::optional<Held> held;   ///< Drawn, not yet read.
-    std::optional<Held> taken;  ///< Read, being filtered.
+    std::optional<Held> taken;  ///< Read, to be filtered and sent.
+    bool filterBegun = false;
     std::vector<Color32> pixels;
     Job filtering;
     int width = 0;                ///< Of `shown`.

@@ -190,6 +190,7 @@ void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& stat
         statistics[item.pass].triangles += triangles;
         ++statistics.draws;
         pacer.Drew(triangles);
+        if (afterFirstMesh) std::exchange(afterFirstMesh, {})();
         if (i + 1 == items.size() || items[i + 1].pass != item.pass) clock.Charge(item.pass, statistics);
     }
 }

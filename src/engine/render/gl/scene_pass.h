@@ -32,6 +32,8 @@ public:
               FrameStatistics& statistics);
     /// Has the next drawing call `call` once its shadows are handed over, before anything is drawn into its target.
     void BeforeTarget(std::function<void()> call) { beforeTarget = std::move(call); }
+    /// Has the next drawing call `call` once its first mesh is handed over.
+    void AfterFirstMesh(std::function<void()> call) { afterFirstMesh = std::move(call); }
 
 private:
     /// What the shaders know of a view. `Shaders::kScene` names the spare fourth components.
@@ -54,6 +56,7 @@ private:
 
     FlushPacer pacer;
     std::function<void()> beforeTarget;
+    std::function<void()> afterFirstMesh;
     PassClock& clock;
     std::map<unsigned, Program> programs;
     std::optional<ShadowMap> shadowMap;
