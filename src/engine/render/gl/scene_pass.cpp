@@ -108,11 +108,12 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
                      FrameStatistics& statistics) {
     glDepthFunc(GL_LEQUAL);
     if (!list.Casters().empty()) {
-        if (!shadowMap) shadowMap.emplace();
+        if (!shadowMap) shadowMap.emplace(software);
         shadowMap->Draw(list, statistics);
         clock.Charge(Pass::Shadows, statistics);
     }
     if (beforeTarget) std::exchange(beforeTarget, {})();
+    if (shadowMap) shadowMap->Send();
     block = Describe(view, environment, list.SunView());
     inUse = nullptr;
     region = target.region;

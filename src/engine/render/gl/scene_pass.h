@@ -26,11 +26,13 @@ struct SceneTarget {
 /// Draws one view of the world: shadows, opaque meshes, the sky in the gaps they leave, then blended meshes.
 class ScenePass {
 public:
-    ScenePass(const Session& session, PassClock& clock) : pacer(session.IsSoftware()), clock(clock) {}
+    ScenePass(const Session& session, PassClock& clock)
+        : software(session.IsSoftware()), pacer(software), clock(clock) {}
 
     void Draw(const View& view, const Environment& environment, const DrawList& list, const SceneTarget& target,
               FrameStatistics& statistics);
-    /// Has the next drawing call `call` once its shadows are handed over, before anything is drawn into its target.
+    /// Has the next drawing call `call` once its shadows are prepared, before anything is drawn into its target or the
+    /// shadows are sent.
     void BeforeTarget(std::function<void()> call) { beforeTarget = std::move(call); }
     /// Has the next drawing call `call` once its first mesh is handed over.
     void AfterFirstMesh(std::function<void()> call) { afterFirstMesh = std::move(call); }
@@ -54,6 +56,7 @@ private:
     int DrawInPieces(const DrawItem& item);
     void DrawSky(const Sky& sky);
 
+    bool software;
     FlushPacer pacer;
     std::function<void()> beforeTarget;
     std::function<void()> afterFirstMesh;
