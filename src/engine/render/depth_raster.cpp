@@ -52,9 +52,15 @@ void DepthRaster::Draw(const MeshData& mesh, const Mat4& toClip, bool clockwise,
     corners.resize(mesh.vertices.size());
     const float half = 0.5f * static_cast<float>(size);
     const float limit = kReach * static_cast<float>(size);
+    // The sun's lens is orthographic, which leaves out the division.
+    const bool affine = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0 && toClip[3][3] == 1;
+    const Mat3 turn(toClip);
+    const Vec3 shift(toClip[3]);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const Vec4 clip = toClip * Vec4(mesh.vertices[i].position, 1);
-        const Vec3 ndc = Vec3(clip) / clip.w;
+        const Vec3 position = mesh.vertices[i].position;
+        Vec4 clip(turn * position + shift, 1);
+        if (!affine) clip = toClip * Vec4(position, 1);
+        const Vec3 ndc = affine ? Vec3(clip) : Vec3(clip) / clip.w;
         const float x = (ndc.x + 1) * half, y = (ndc.y + 1) * half;
         const bool inside = clip.w > 0 && std::abs(x) < limit && std::abs(y) < limit;
         corners[i] = {inside ? static_cast<std::int32_t>(std::floor(x * kSubTexel + 0.5f)) : 0,
@@ -124,15 +130,15 @@ void DepthRaster::Triangle(const Corner& a, const Corner& b0, const Corner& c0, 
         if (from > to) continue;
         std::uint16_t* row = depths.data() + static_cast<std::ptrdiff_t>(y - region.min.y) * width;
         const float rowDepth = a.z + dzdy * (static_cast<float>(y) + 0.5f - ay);
-        for (int x = from; x <= to; ++x) {
-            const float z = rowDepth + dzdx * (static_cast<float>(x) + 0.5f - ax);
-            // Beyond the near or far plane the card would have clipped the face away.
-            if (z < 0 || z > 1) continue;
+        const float firstCentre = static_cast<float>(region.min.x) + 0.5f - ax;
+        for (int i = from - region.min.x, last = to - region.min.x; i <= last; ++i) {
+            const float z = rowDepth + dzdx * (static_cast<float>(i) + firstCentre);
             // Never below 0, where cutting off the fraction of a value half up is rounding it.
-            const float scaled = std::min(z + offset, 1.0f) * kFar;
+            const float scaled = std::clamp(z + offset, 0.0f, 1.0f) * kFar;
             const auto depth = static_cast<std::uint16_t>(scaled + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
-            std::uint16_t& kept = row[x - region.min.x];
-            kept = std::min(kept, depth);
+            // Beyond the near or far plane the card would have clipped the face away.
+            const bool clipped = z < 0 || z > 1;
+            row[i] = clipped ? row[i] : std::min(row[i], depth);
         }
     }
 }
