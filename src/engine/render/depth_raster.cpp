@@ -9,8 +9,9 @@ namespace {
 
 /// Corners are placed to a 256th of a texel, as a card places them, so that neighbouring faces meet exactly.
 constexpr int kSubTexel = 256;
-/// Corners further off the map than this many of its sides are left out, so that the fixed coordinates fit.
-constexpr float kReach = 4;
+/// Corners further off the map than this many of its sides are left out, so that the fixed coordinates fit: a face
+/// that long would reach some hundreds of times the map's side.
+constexpr float kReach = 64;
 constexpr float kFar = 65535.0f;
 /// The smallest step of a 16-bit depth, in which a polygon offset's units count.
 constexpr float kDepthStep = 1.0f / 65535.0f;
