@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <map>
 #include <optional>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/effects/particle_system.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,8 +34,28 @@ struct Posed {
     Ref<Object> model;
 };
 
+/// Of the icons that a scene asks for while it is made, as many as this takes are photographed before its first
+/// frame, so that it opens with them in place instead of filling them in over a second or more; the rest follow one
+/// in two frames.
+constexpr std::chrono::milliseconds kAtEntry{80};
+
 std::deque<Waiting> waiting;
 std::optional<Posed> posed;
+
+/// Whether a scene has been made since the last frame was drawn.
+struct SceneEntry : Owner {
+    SceneEntry() {
+        Scenes::loaded.Subscribe(this, [this] { entered = true; });
+    }
+
+    bool entered = false;
+};
+
+/// Made with the first icon asked for, which is before its scene has been made.
+SceneEntry& Entry() {
+    static SceneEntry entry;
+    return entry;
+}
 
 /// The box around the model's vertices along the camera's axes, which is much tighter than its turned world box.
 Bounds Outline(Object& model, Quat camera) {
@@ -91,9 +113,29 @@ void Photograph(Renderer& renderer, const ModelIconOrder& order, Object& model, 
     model.Destroy();
 }
 
+/// Makes the model of the next waiting picture, or photographs the one made.
+void TakeStep(Renderer& renderer) {
+    if (posed) {
+        Posed next = std::move(*posed);
+        posed.reset();
+        if (next.model) {
+            Attempt(nullptr, [&] { Photograph(renderer, next.waiting.order, *next.model, *next.waiting.icon); });
+        } else {
+            // Its scene ended before its picture was taken.
+            waiting.push_front(std::move(next.waiting));
+        }
+        return;
+    }
+    if (waiting.empty()) return;
+    Waiting next = std::move(waiting.front());
+    waiting.pop_front();
+    Attempt(nullptr, [&] { posed = Posed{next, Pose(next.order)}; });
+}
+
 }  // namespace
 
 TexturePtr ModelIcon(ModelIconOrder order) {
+    Entry();
     static std::map<std::string, RenderTexturePtr> known;
     const int side = SideOnScreen(order.size);
     RenderTexturePtr& icon =
@@ -123,21 +165,11 @@ void MakeSilhouette(Object& model, Color color) {
 }
 
 void ModelIcons::DrawSome(Renderer& renderer) {
-    if (posed) {
-        Posed next = std::move(*posed);
-        posed.reset();
-        if (next.model) {
-            Attempt(nullptr, [&] { Photograph(renderer, next.waiting.order, *next.model, *next.waiting.icon); });
-        } else {
-            // Its scene ended before its picture was taken.
-            waiting.push_front(std::move(next.waiting));
-        }
-        return;
+    if (!std::exchange(Entry().entered, false)) return TakeStep(renderer);
+    for (const auto until = std::chrono::steady_clock::now() + kAtEntry;
+         AnyWaiting() && std::chrono::steady_clock::now() < until;) {
+        TakeStep(renderer);
     }
-    if (waiting.empty()) return;
-    Waiting next = std::move(waiting.front());
-    waiting.pop_front();
-    Attempt(nullptr, [&] { posed = Posed{next, Pose(next.order)}; });
 }
 
 bool ModelIcons::AnyWaiting() {

@@ -29,7 +29,7 @@ void MakeSilhouette(Object& model, Color color);
 namespace ModelIcons {
 
 /// For the frame loop, after the frame is handed over: makes the model of the next waiting picture, or, in the frame
-/// after, photographs it.
+/// after, photographs it. In the first frame of a scene it takes every picture waiting, for a while.
 void DrawSome(Renderer& renderer);
 bool AnyWaiting();
 

@@ -28,8 +28,10 @@ Measurement Play(const Case& benchCase, const std::filesystem::path& folder) {
     const auto requested = Clock::now();
     Scenes::Load(benchCase.scene);
     driver.Frame();
+    // Until its first frame is drawn, since that may make what the scene shows from the start.
+    Engine::Renderer& firstDrawn = driver.Draw();
     result.load = MillisecondsSince(requested);
-    driver.Draw().TimePasses(true);
+    firstDrawn.TimePasses(true);
 
     std::vector<double> frames;
     std::vector<double> logic;

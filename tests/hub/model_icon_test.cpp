@@ -70,6 +70,23 @@ TEST_F(ModelIconTest, AModelLostWithItsSceneBeforeItsPictureIsTakenIsMadeAgain) 
     EXPECT_GT(ShareOf(Shown(icon), IsRed), 0.1f);
 }
 
+TEST_F(ModelIconTest, TheIconsThatASceneAsksForAsItIsMadeAreInPlaceInItsFirstFrame) {
+    // The first frame drawn also builds the renderer's programs.
+    Start("ItemCollection");
+    while (ModelIcons::AnyWaiting()) driver->Draw();
+    driver->Enter("ScribbleClimb");
+    ASSERT_TRUE(ModelIcons::AnyWaiting());
+    driver->Draw();
+    EXPECT_FALSE(ModelIcons::AnyWaiting());
+
+    // One asked for later waits its turn, and so spares the frames of play.
+    const TexturePtr icon = ModelIcon({.model = "models/toy_car"});
+    driver->Frame();
+    driver->Draw();
+    EXPECT_TRUE(ModelIcons::AnyWaiting());
+    EXPECT_GT(ShareOf(Shown(icon), IsRed), 0.1f);
+}
+
 TEST_F(ModelIconTest, AnIconHasAsManyPixelsAsItsScreenCanShowAndNoMore) {
     Start("ItemCollection");
     const float dpi = Screen::Dpi();
