@@ -8,7 +8,8 @@
 namespace Bench {
 namespace {
 
-/// One frame in this many has its passes timed. Waiting for each pass slows it, so it is not counted as a frame.
+/// One frame in this many has its passes timed. Waiting for each pass slows it, and leaves the rasteriser idle for the
+/// frame after it, which is the quicker for it: neither is counted as a frame.
 constexpr int kTimedPassEvery = 5;
 
 /// What the process spent on being loaded and linked. Forked runs skip that, so it is added to their start time.
@@ -41,7 +42,8 @@ Measurement Play(const Case& benchCase, const std::filesystem::path& folder) {
     int count = 0;
     driver.frameWrapper = [&](const std::function<void()>& step) {
         // Whether this frame's passes are timed was set when the last one was drawn.
-        const bool timesPasses = count++ % kTimedPassEvery == 0;
+        const bool timesPasses = count % kTimedPassEvery == 0;
+        const bool afterTimed = count++ % kTimedPassEvery == 1;
         const auto begun = Clock::now();
         step();
         const double logicMs = MillisecondsSince(begun);
@@ -55,6 +57,7 @@ Measurement Play(const Case& benchCase, const std::filesystem::path& folder) {
             }
             return;
         }
+        if (afterTimed) return;
         logic.push_back(logicMs);
         triangles.push_back(static_cast<double>(drawn.triangles));
         frames.push_back(MillisecondsSince(begun));
