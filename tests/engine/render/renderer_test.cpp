@@ -57,6 +57,23 @@ TEST_F(RendererTest, ShowsClockwiseFacesWhereTheCameraSaysTheyAre) {
     EXPECT_EQ(InWorld({0, 0, 6}), kDark) << "a hidden layer";
 }
 
+TEST_F(RendererTest, AMeshReachesItsLastVertexHoweverManyItHas) {
+    Object& square = SpawnSquares(R"({"position": [0, 0, 6], "material": {"unlit": true}})");
+    // Around where the card's indices need more than 16 bits: all but the last four vertices lie at one point.
+    for (const std::size_t count : {std::size_t{4}, std::size_t{65536}, std::size_t{65537}, std::size_t{70000}}) {
+        MeshData data;
+        data.vertices.resize(count - 4, Vertex{.position = Vec3(0)});
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            data.vertices.push_back({Vec3(corner, 0), -kForward, Vec2(0), kRed, {}});
+        }
+        const auto last = static_cast<std::uint32_t>(count - 4);
+        data.indices = {0, 0, 0, last, last + 1, last + 2, last, last + 2, last + 3};
+        square.Require<MeshRenderer>().mesh = std::make_shared<Mesh>(data);
+        Draw();
+        EXPECT_EQ(InWorld({0.5f, 0.5f, 6}), kRed) << count << " vertices";
+    }
+}
+
 TEST_F(RendererTest, BlendsFromFarToNearBehindOpaqueThings) {
     SpawnSquares(R"({"children": [
         {"position": [0, 0, 3], "material": {"color": "#ff000080", "unlit": true}},

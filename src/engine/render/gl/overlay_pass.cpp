@@ -39,7 +39,7 @@ void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion view
         const Program& program = ProgramFor(batch.texture != nullptr);
         program.Use();
         program.SetPass(Vec4(screenSize, 0, 0));
-        const int triangles = DrawIndices(batch.firstIndex, batch.indexCount);
+        const int triangles = mesh.DrawIndices(batch.firstIndex, batch.indexCount);
         statistics.triangles += triangles;
         statistics[Pass::Interface].triangles += triangles;
         ++statistics.draws;
