@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "engine/jobs/job.h"
@@ -114,6 +115,66 @@ struct Edit {
     Color32 color;
 };
 
+/// How far a stair goes each way from a pixel, and how the pair of pixels at each end compares with the middle.
+struct Walk {
+    std::array<int, 2> walked{}, drift{};
+};
+
+/// The two pixels across an edge walk the same pairs of pixels, each weighed by the other's contrast, so the second
+/// finds what the first found with its drifts turned round. The first leaves it here for the second: for the pixel
+/// above it in `upwards`, by column, and for the one on its right in `rightwards`.
+struct Walks {
+    struct Left {
+        int row = -1, column = -1;
+        Walk walk;
+    };
+    std::vector<Left> upwards;
+    Left rightwards;
+
+    Left& For(IVec2 pixel, bool level) { return level ? upwards[static_cast<std::size_t>(pixel.x)] : rightwards; }
+};
+
+/// What a band's rows need as they are filtered, kept by each thread from band to band: allocating it for each band
+/// had cost the system more time than the walks that it saves.
+struct Scratch {
+    std::vector<std::uint8_t> toAbove, toBelow, toRight;
+    Walks walks;
+
+    static Scratch& Fresh(IVec2 size) {
+        thread_local Scratch scratch;
+        const auto groups = static_cast<std::size_t>((size.x + 3) / 4);
+        for (auto* bits : {&scratch.toAbove, &scratch.toBelow, &scratch.toRight}) bits->assign(groups, 0);
+        scratch.walks.upwards.assign(static_cast<std::size_t>(size.x), {});
+        scratch.walks.rightwards = {};
+        return scratch;
+    }
+};
+
+/// Each band's list of new colours, kept from frame to frame for the same reason. Taken whole by one filtering at a
+/// time; another at the same time makes its own.
+class KeptLists {
+public:
+    static std::vector<std::vector<Edit>> Take(std::size_t bands) {
+        std::vector<std::vector<Edit>> lists;
+        {
+            const std::scoped_lock lock(guard);
+            lists.swap(kept);
+        }
+        lists.resize(bands);
+        for (auto& list : lists) list.clear();
+        return lists;
+    }
+
+    static void GiveBack(std::vector<std::vector<Edit>>&& lists) {
+        const std::scoped_lock lock(guard);
+        if (lists.size() > kept.size()) kept = std::move(lists);
+    }
+
+private:
+    static inline std::mutex guard;
+    static inline std::vector<std::vector<Edit>> kept;
+};
+
 /// Works in whole bytes: every comparison that it makes is between sums of products of bytes.
 class Filter {
 public:
@@ -126,7 +187,8 @@ public:
         // A bit for each pixel that differs enough from the one above it, in groups of four, and from the one on
         // its right.
         const auto groups = static_cast<std::size_t>((size.x + 3) / 4);
-        std::vector<std::uint8_t> toAbove(groups), toBelow(groups), toRight(groups);
+        Scratch& scratch = Scratch::Fresh(size);
+        auto& [toAbove, toBelow, toRight, walks] = scratch;
         if (first > 0) DifferUpwards(first - 1, toBelow);
         for (int y = first; y < end; ++y) {
             DifferUpwards(y, toAbove);
@@ -140,8 +202,9 @@ public:
                     const int x = static_cast<int>(group) * 4 + std::countr_zero(edges);
                     if (x >= size.x) break;
                     if (interfaceInAlpha && Line(y)[x].a < kMostlyInterface) continue;
-                    const Color32 blended = inside && x >= kEdgeReach && x < size.x - kEdgeReach ? Smooth<false>({x, y})
-                                                                                                 : Smooth<true>({x, y});
+                    const Color32 blended = inside && x >= kEdgeReach && x < size.x - kEdgeReach
+                                                ? Smooth<false>({x, y}, walks)
+                                                : Smooth<true>({x, y}, walks);
                     if (!(blended == Line(y)[x])) edits.push_back({y * size.x + x, blended});
                 }
             }
@@ -178,7 +241,7 @@ private:
     }
 
     template <bool nearSide>
-    Color32 Smooth(IVec2 pixel) const {
+    Color32 Smooth(IVec2 pixel, Walks& walks) const {
         const auto at = [&](int x, int y) { return At<nearSide>(pixel + IVec2(x, y)); };
         const Channels here = at(0, 0), left = at(-1, 0), right = at(1, 0), below = at(0, -1), above = at(0, 1);
         // Which way the edge runs: along a row where the picture changes most from row to row.
@@ -212,14 +275,23 @@ private:
             }
         };
         const int middle = Dot(2 * here + contrast, contrast);
-        // How far each way the stair goes, and how the pair of pixels where it ends compares with the middle.
-        std::array<int, 2> walked{}, drift{};
-        for (int side = 0; side < 2 && strength > kContrast; ++side) {
-            for (const int reach : kSteps) {
-                drift[side] = pairAt(side == 0 ? -reach : reach) - middle;
-                walked[side] = reach;
-                if (2 * std::abs(drift[side]) > strength) break;
+        Walk walk;
+        auto& [walked, drift] = walk;
+        if (strength > kContrast) {
+            // The pixel across, if it came first and walked towards this one, left what it found.
+            Walks::Left& left = walks.For(pixel, level);
+            if (!isAhead && left.row == pixel.y && left.column == pixel.x) {
+                walk = {left.walk.walked, {-left.walk.drift[0], -left.walk.drift[1]}};
+            } else {
+                for (int side = 0; side < 2; ++side) {
+                    for (const int reach : kSteps) {
+                        drift[side] = pairAt(side == 0 ? -reach : reach) - middle;
+                        walked[side] = reach;
+                        if (2 * std::abs(drift[side]) > strength) break;
+                    }
+                }
             }
+            if (isAhead) walks.For(pixel + across, level) = {pixel.y + across.y, pixel.x + across.x, walk};
         }
         // Only the half of the stair whose end turns to the other colour is blended.
         const bool turns = 2 * (walked[0] < walked[1] ? drift[0] : drift[1]) > strength;
@@ -253,7 +325,7 @@ void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
     if (bands == 0) return;
     // The rows below this are in the picture; a band waits for all that it reads.
     std::atomic<int> arrived = arrive ? 0 : size.y;
-    std::vector<std::vector<Edit>> edits(static_cast<std::size_t>(bands));
+    std::vector<std::vector<Edit>> edits = KeptLists::Take(static_cast<std::size_t>(bands));
     std::vector<std::atomic<bool>> found(edits.size());
     std::atomic<int> next = 0;
     const auto rows = [&](int band) {
@@ -271,7 +343,7 @@ void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
         }
         // Gathered apart: the lists of neighbouring bands share a cache line, which every addition would pass to
         // and fro between their threads.
-        std::vector<Edit> mine;
+        std::vector<Edit> mine = std::move(edits[band]);
         mine.reserve(static_cast<std::size_t>(size.x));
         filter.Rows(from, to, mine);
         edits[band] = std::move(mine);
@@ -300,6 +372,7 @@ void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
         if (finished) finished(rows(band).first, rows(band).second);
     }
     helpers.Complete();
+    KeptLists::GiveBack(std::move(edits));
 }
 
 }  // namespace Engine

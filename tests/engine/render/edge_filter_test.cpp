@@ -124,6 +124,14 @@ TEST(EdgeFilter, ReadsOnlyTheColoursThatWereThereAndHandsOverEachBandFinishedInO
     for (std::size_t i = 1; i < bands.size(); ++i) EXPECT_EQ(bands[i].first, bands[i - 1].second);
 }
 
+TEST(EdgeFilter, FiltersAPictureAlikeWhateverWasFilteredBefore) {
+    // Each thread keeps what a band needs from one filtering to the next, a wider picture's too.
+    const Pixels picture = Patchwork({61, 47}, 3), wider = Patchwork({140, 90}, 4);
+    const std::vector<Color32> first = Filtered(picture, 0, picture.size.y);
+    for (int i = 0; i < 3; ++i) Filtered(wider, 0, wider.size.y);
+    EXPECT_EQ(Filtered(picture, 0, picture.size.y), first);
+}
+
 TEST(EdgeFilter, TakesTheStairsOutOfAShallowEdgeAlongRowsOrColumns) {
     // Dark on one side of a line that moves over a pixel every 12, light on the other: each line across it holds a
     // whole number of dark pixels, so that number jumps by one at every step of the stair.
