@@ -66,6 +66,17 @@ void ClearToBarColor(GLuint framebuffer) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Clears only `rows`: the rest lies under an opaque sheet of the interface, which may still show there.
+void ClearToBarColor(GLuint framebuffer, PixelRegion rows) {
+    if (rows.IsEmpty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    Gl::SetScissor(rows);
+    Gl::SetClearColor(kBarColor);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -76,7 +87,7 @@ struct Renderer::State {
     void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {},
                     std::span<const PixelRegion> hidden = {});
     void DrawToTexture(Camera& camera);
-    /// Draws the cameras into `surface`, leaving out what `overlay` covers.
+    /// Draws the cameras into the rows of `seen` of `surface`, leaving out what `overlay` covers.
     void DrawScreen(const std::vector<Camera*>& cameras, const Gl::Surface& surface, PixelRegion seen,
                     const Overlay& overlay);
     void DrawToWindow(const std::vector<Camera*>& cameras, PixelRegion viewport, const Overlay& overlay);
@@ -140,7 +151,7 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
     const IVec2 size = surface.Size();
     // A clear costs a software rasteriser nearly as much as a copy. What no camera paints stays unseen: it lies
     // under an opaque sheet of the interface, which is drawn over it every frame.
-    if (ClearsFirst(cameras)) ClearToBarColor(surface.Framebuffer());
+    if (ClearsFirst(cameras)) ClearToBarColor(surface.Framebuffer(), seen);
     // Each camera leaves out what the overlay and the cameras after it paint over.
     std::vector<PixelRegion> hidden;
     for (const Area& cover : overlay.Covers()) hidden.push_back(HiddenPixels(cover, size));
@@ -180,6 +191,7 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     if (!screen || screen->Size() != viewport.Size()) {
         shower.Flush();
         screen.emplace(viewport.Size(), false, true);
+        overlayPass.Forget();
     }
     // The frame before is read back before this one is drawn over it, once what comes first of this one is
     // prepared and its shadows handed over, since the reading waits for all that the rasteriser was handed; it is
@@ -192,8 +204,10 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     // The filter's threads begin once the first mesh is handed over. That mesh waits for the rasteriser to clear the
     // depth, if it reads the shadow map, and with the filter on every core the clear had taken 0.6 to 0.85 ms.
     scenePass.AfterFirstMesh([this] { shower.Filter(); });
-    const PixelRegion seen = cameras.empty() ? PixelRegion{} : SeenPart(overlay, viewport.Size());
-    DrawScreen(cameras, *screen, seen, overlay);
+    // Only these rows are drawn afresh; the rest lies under an opaque sheet of the interface.
+    const PixelRegion open = SeenPart(overlay, viewport.Size());
+    const PixelRegion seen = cameras.empty() ? PixelRegion{} : open;
+    DrawScreen(cameras, *screen, open, overlay);
     // Where the interface covers every camera, none drew, and the frame before is read back only now.
     scenePass.BeforeTarget({});
     scenePass.AfterFirstMesh({});
@@ -201,7 +215,7 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     shower.Filter();
     // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
     glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
-    overlayPass.Draw(overlay, Screen::Size(), {IVec2(0), screen->Size()}, statistics, true);
+    overlayPass.DrawKept(overlay, Screen::Size(), {IVec2(0), screen->Size()}, open, statistics);
     clock.Charge(Pass::Interface, statistics);
     shower.Send();
     clock.Charge(Pass::EdgeFilter, statistics);

@@ -257,6 +257,46 @@ TEST_F(RendererTest, TheSceneIsDrawnOnlyWhereNoOpaqueSheetOfTheOverlayHidesIt) {
     EXPECT_EQ(renderer->Statistics().triangles, 0) << "a scene wholly under a sheet is not drawn";
 }
 
+TEST_F(RendererTest, AnUnchangedSheetOfTheOverlayStaysAsTheSceneChangesAndFollowsEveryChangeToItOrItsPictures) {
+    const float height = Screen::Size().y;
+    const Area sheet{{-20, -20}, {1120, height / 2 + 20}};
+    const auto paper = std::make_shared<Texture>(Picture({1, 1}, kRed));
+    const auto icon = std::make_shared<RenderTexture>(IVec2(16));
+    const Vec2 iconAt{540, height * 0.2f};
+    const auto build = [&](Color tint) {
+        overlay.Clear();
+        overlay.AddRectangle(paper, sheet, tint);
+        overlay.AddRectangle(icon, {iconAt - 50.0f, Vec2(100)}, kWhite);
+        overlay.AddCover(sheet);
+        overlay.AddRectangle(nullptr, {{490, height * 0.8f}, Vec2(100)}, Unpack(kGreen));
+    };
+    const Vec2 onSheet{100, height * 0.2f}, overScene{540, height * 0.8f + 50};
+    build(kWhite);
+    for (const Color32 background : {kBlue, kRed, kBlue}) {
+        camera.background = Unpack(background);
+        Draw();
+        EXPECT_EQ(OnScreen(onSheet), kRed);
+        EXPECT_EQ(OnScreen(iconAt), kRed) << "a picture not yet drawn into is clear";
+        EXPECT_EQ(OnScreen(overScene), kGreen) << "what lies over the scene is drawn again over it";
+        EXPECT_EQ(OnScreen({100, height * 0.8f}), background);
+    }
+    camera.backdrop = Backdrop::None;
+    Draw();
+    EXPECT_EQ(OnScreen(onSheet), kRed) << "a camera that leaves pixels unpainted clears none under the sheet";
+
+    paper->Edit().At(0, 0) = Pack(kWhite);
+    Draw();
+    EXPECT_EQ(OnScreen(onSheet), Pack(kWhite)) << "an edited picture";
+    build(Unpack(kGreen));
+    Draw();
+    EXPECT_EQ(OnScreen(onSheet), kGreen) << "other vertices";
+    Object& model = SpawnSquares(R"({"position": [0, 0, -50], "material": {"color": "#0000ff", "unlit": true}})");
+    const View view{{0, 0, -54}, kNoRotation, {.orthographic = true, .orthographicSize = 0.25f}};
+    renderer->DrawAlone(model, view, Environment{}, *icon);
+    Draw();
+    EXPECT_EQ(OnScreen(iconAt), kBlue) << "a picture drawn into";
+}
+
 TEST_F(RendererTest, FramesInARowReachTheWindowWhenTheFirstCameraLeavesPixelsUnpaintedOrTheOverlayHidesEveryCamera) {
     // In play frames follow one another without waiting for the window, which shows each a little later.
     const auto inWindow = [&](Vec2 point) {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu_texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -121,6 +122,7 @@ GpuTexture& Bind(Texture& texture, bool repeat) {
     const bool sized = gpu.size != texture.Size();
     if (sized) changed = {IVec2(0), gpu.size = texture.Size()};
     if (!changed.IsEmpty()) {
+        gpu.Changed();
         if (const auto* coverage = dynamic_cast<const CoverageTexture*>(&texture)) {
             SendCoverage(*coverage, gpu, changed, sized);
         } else {
@@ -128,6 +130,7 @@ GpuTexture& Bind(Texture& texture, bool repeat) {
         }
     }
     if (texture.sampling.mipmaps && !gpu.hasMipmaps) {
+        gpu.Changed();
         glGenerateMipmap(GL_TEXTURE_2D);
         gpu.hasMipmaps = true;
     }
@@ -146,3 +149,8 @@ void SetSampling(Sampling sampling) {
 }
 
 }  // namespace Engine::Gl
+
+std::uint64_t Engine::GpuTexture::NewVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}

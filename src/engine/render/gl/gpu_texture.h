@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/gl/handle.h"
@@ -19,6 +20,12 @@ struct GpuTexture {
     /// Room for every level was made at once, as for a texture that is drawn into: levels are replaced in it.
     bool fixedLevels = false;
     std::shared_ptr<Gl::Surface> surface;  ///< Where cameras draw for a render texture.
+    /// Changes whenever its pixels on the card do, and no two textures ever share one, so that a picture drawn with
+    /// it can tell whether drawing it again would draw the same.
+    std::uint64_t version = NewVersion();
+
+    void Changed() { version = NewVersion(); }
+    static std::uint64_t NewVersion();
 };
 
 namespace Gl {

@@ -1,6 +1,9 @@
 #include "engine/render/gl/overlay_pass.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/shaders.h"
@@ -15,13 +18,49 @@ constexpr std::array<GpuMesh::Attribute, 3> kAttributes{{
     {4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color)},
 }};
 
+bool SameRegion(PixelRegion a, PixelRegion b) {
+    return a.min == b.min && a.max == b.max;
+}
+
 }  // namespace
+
+void OverlayPass::Drawing::Describe(const Overlay& overlay, Vec2 size, PixelRegion into) {
+    vertices.assign(overlay.Vertices().begin(), overlay.Vertices().end());
+    indices.assign(overlay.Indices().begin(), overlay.Indices().end());
+    batches.clear();
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        const std::uint64_t picture = batch.texture ? Bind(*batch.texture, batch.texture->sampling.repeat).version : 0;
+        batches.push_back({picture, batch.clip, batch.firstIndex, batch.indexCount});
+    }
+    screenSize = size;
+    viewport = into;
+}
+
+bool OverlayPass::Drawing::operator==(const Drawing& other) const {
+    // Bytes, so that a vertex is the same only if it draws the very same pixels.
+    return std::ranges::equal(std::as_bytes(std::span(vertices)), std::as_bytes(std::span(other.vertices))) &&
+           indices == other.indices && batches == other.batches && screenSize == other.screenSize &&
+           SameRegion(viewport, other.viewport);
+}
 
 OverlayPass::OverlayPass() : mesh(kAttributes, sizeof(OverlayVertex)) {}
 
-void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics,
-                       bool marks) {
-    if (overlay.Batches().empty()) return;
+void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics) {
+    DrawBatches(overlay, screenSize, viewport, std::nullopt, statistics, false);
+}
+
+void OverlayPass::DrawKept(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, PixelRegion fresh,
+                           FrameStatistics& statistics) {
+    next.Describe(overlay, screenSize, viewport);
+    const bool same = kept && next == last;
+    std::swap(next, last);
+    kept = true;
+    DrawBatches(overlay, screenSize, viewport, same ? std::optional(fresh) : std::nullopt, statistics, true);
+}
+
+void OverlayPass::DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport,
+                              std::optional<PixelRegion> only, FrameStatistics& statistics, bool marks) {
+    if (overlay.Batches().empty() || (only && only->IsEmpty())) return;
     mesh.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices(), GL_STREAM_DRAW);
     SetViewport(viewport);
     glDisable(GL_DEPTH_TEST);
@@ -33,8 +72,14 @@ void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion view
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     for (const Overlay::Batch& batch : overlay.Batches()) {
-        Switch(GL_SCISSOR_TEST, batch.clip.has_value());
-        if (batch.clip) SetScissor(viewport.Part({batch.clip->origin / screenSize, batch.clip->size / screenSize}));
+        std::optional<PixelRegion> cut = only;
+        if (batch.clip) {
+            const PixelRegion clip = viewport.Part({batch.clip->origin / screenSize, batch.clip->size / screenSize});
+            cut = only ? PixelRegion{glm::max(clip.min, only->min), glm::min(clip.max, only->max)} : clip;
+        }
+        if (cut && cut->IsEmpty()) continue;
+        Switch(GL_SCISSOR_TEST, cut.has_value());
+        if (cut) SetScissor(*cut);
         if (batch.texture) Bind(*batch.texture, batch.texture->sampling.repeat);
         const Program& program = ProgramFor(batch.texture != nullptr);
         program.Use();

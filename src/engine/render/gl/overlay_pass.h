@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/program.h"
@@ -15,16 +17,50 @@ class OverlayPass {
 public:
     OverlayPass();
 
-    /// `viewport` is where a screen of `screenSize` units lies in the framebuffer. Where `marks`, each pixel's alpha is
-    /// left as the share of it that the overlay leaves uncovered, so that the edge filter can tell the two apart.
-    void Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics,
-              bool marks = false);
+    /// `viewport` is where a screen of `screenSize` units lies in the framebuffer.
+    void Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics);
+    /// Draws into a picture that keeps its pixels from frame to frame, leaving each pixel's alpha as the share of it
+    /// that the overlay leaves uncovered, so that the edge filter can tell the two apart. Where the overlay and its
+    /// pictures are as they were when it last drew there, only `fresh`, what has been drawn over since, is drawn
+    /// again: the rest still shows it. Half of a shop's screen is such a sheet, and drawing it cost the rasteriser
+    /// as much as the scene above it.
+    void DrawKept(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, PixelRegion fresh,
+                  FrameStatistics& statistics);
+    /// The picture that `DrawKept` drew into is gone, or was drawn over outside what it was told.
+    void Forget() { kept = false; }
 
 private:
+    /// What an overlay draws, to tell whether drawing it again would draw the same.
+    struct Drawing {
+        struct Batch {
+            std::uint64_t picture = 0;  ///< Its texture's version; none for plain colour.
+            std::optional<Area> clip;
+            std::uint32_t firstIndex = 0;
+            std::uint32_t indexCount = 0;
+
+            bool operator==(const Batch&) const = default;
+        };
+
+        std::vector<OverlayVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<Batch> batches;
+        Vec2 screenSize{0};
+        PixelRegion viewport;
+
+        /// Sends the overlay's textures that changed, and describes what it draws.
+        void Describe(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport);
+        bool operator==(const Drawing& other) const;
+    };
+
+    /// Draws only inside `only`, if given.
+    void DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, std::optional<PixelRegion> only,
+                     FrameStatistics& statistics, bool marks);
     const Program& ProgramFor(bool textured);
 
     GpuMesh mesh;
     std::array<std::optional<Program>, 2> programs;
+    Drawing last, next;  ///< What `DrawKept` drew last, and what it draws now.
+    bool kept = false;   ///< Whether `DrawKept`'s picture still shows `last`.
 };
 
 }  // namespace Engine::Gl

@@ -101,6 +101,7 @@ void Presenter::Present(const Surface& surface, GLuint framebuffer, IVec2 origin
 
 void Presenter::Present(const Surface& surface, Texture& target) {
     GpuTexture& gpu = Bind(target, false);
+    gpu.Changed();
     gpu.hasMipmaps = false;
     const bool shrinkHere = target.sampling.mipmaps && shrinkInMemory;
     Picture level;
