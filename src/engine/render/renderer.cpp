@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <utility>
+
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -196,10 +198,17 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     // The frame before is read back before this one is drawn over it, once what comes first of this one is
     // prepared and its shadows handed over, since the reading waits for all that the rasteriser was handed; it is
     // filtered while the rest of this one is drawn. A clear of the whole picture comes before anything else.
-    if (ClearsFirst(cameras)) {
+    // The interface's pictures are sent right after, while the rasteriser has nothing to do.
+    bool taken = false;
+    const auto take = [&] {
+        if (std::exchange(taken, true)) return;
         shower.Take();
+        overlayPass.Prepare(overlay, Screen::Size(), {IVec2(0), screen->Size()});
+    };
+    if (ClearsFirst(cameras)) {
+        take();
     } else {
-        scenePass.BeforeTarget([this] { shower.Take(); });
+        scenePass.BeforeTarget(take);
     }
     // The filter's threads begin once the first mesh is handed over. That mesh waits for the rasteriser to clear the
     // depth, if it reads the shadow map, and with the filter on every core the clear had taken 0.6 to 0.85 ms.
@@ -210,12 +219,12 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     DrawScreen(cameras, *screen, open, overlay);
     // Where the interface covers every camera, none drew, and the frame before is read back only now.
     scenePass.BeforeTarget({});
+    take();
     scenePass.AfterFirstMesh({});
-    shower.Take();
     shower.Filter();
     // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
     glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
-    overlayPass.DrawKept(overlay, Screen::Size(), {IVec2(0), screen->Size()}, open, statistics);
+    overlayPass.DrawKept(overlay, open, statistics);
     clock.Charge(Pass::Interface, statistics);
     shower.Send();
     clock.Charge(Pass::EdgeFilter, statistics);

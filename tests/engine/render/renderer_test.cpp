@@ -405,6 +405,23 @@ TEST_F(RendererTest, AShrunkTextureShowsTheMeanOfItsPixelsAfterEveryKindOfChange
         for (int x = 0; x < 32; ++x) pixels.At(x, y) = kBlue;
     }
     EXPECT_GE(shown().b, 230) << "an edit of part of the picture";
+
+    // Coverage, as the world's labels keep their glyphs: an edit of its left half leaves the right as it was.
+    const auto coverage = std::make_shared<CoverageTexture>(IVec2(64), Sampling{.mipmaps = true});
+    std::span<std::uint8_t> bytes = coverage->EditCoverage({IVec2(0), IVec2(64)});
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = i % 2 == 0 ? 255 : 0;
+    overlay.Clear();
+    overlay.AddRectangle(coverage, {{396, 396}, {288, 144}}, kWhite);
+    const auto halves = [&] {
+        Draw();
+        return std::array{OnScreen({450, 468}).r, OnScreen({630, 468}).r};
+    };
+    EXPECT_NEAR(halves()[0], 128, 8);
+    std::span<std::uint8_t> left = coverage->EditCoverage({IVec2(0), IVec2(32, 64)});
+    for (int y = 0; y < 64; ++y) std::fill_n(left.begin() + y * 64, 32, 255);
+    const std::array<std::uint8_t, 2> edited = halves();
+    EXPECT_EQ(edited[0], 255);
+    EXPECT_NEAR(edited[1], 128, 8);
 }
 
 TEST_F(RendererTest, AMipmappedTextureIsClearUntilAModelIsDrawnAloneIntoItThenAveragedWhenShrunkAndRedrawn) {

@@ -38,19 +38,63 @@ std::vector<std::uint8_t> CoverageOf(const CoverageTexture& texture, PixelRegion
     return block;
 }
 
-/// Its levels are halved as a picture of white would be, whose every channel is the coverage.
-void SendCoverageMipmaps(const CoverageTexture& texture) {
-    Picture level(texture.Size());
-    std::ranges::transform(texture.Coverage(), level.pixels.begin(), [](std::uint8_t c) {
-        return Color32{c, c, c, c};
-    });
-    std::vector<std::uint8_t> bytes;
-    for (GLint index = 1; level.size != IVec2(1); ++index) {
-        level = HalveForMipmap(level);
-        bytes.resize(level.pixels.size());
-        std::ranges::transform(level.pixels, bytes.begin(), [](Color32 pixel) { return pixel.a; });
-        glTexImage2D(GL_TEXTURE_2D, index, GL_R8, level.size.x, level.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     bytes.data());
+/// Level `index` of `gpu`'s coverage and its size; 0 is the texture's own.
+struct CoverageLevel {
+    const std::uint8_t* bytes;
+    IVec2 size;
+};
+
+/// Halves `above` into `below` inside `block`, as `HalveForMipmap` halves a picture of white, whose every channel is
+/// the coverage.
+void HalveCoverage(CoverageLevel above, std::uint8_t* below, IVec2 belowSize, PixelRegion block) {
+    const IVec2 step = glm::min(above.size, IVec2(2));
+    const int count = step.x * step.y;
+    for (int y = block.min.y; y < block.max.y; ++y) {
+        for (int x = block.min.x; x < block.max.x; ++x) {
+            int sum = 0;
+            for (int dy = 0; dy < step.y; ++dy) {
+                for (int dx = 0; dx < step.x; ++dx)
+                    sum += above.bytes[(y * step.y + dy) * above.size.x + x * step.x + dx];
+            }
+            below[y * belowSize.x + x] = static_cast<std::uint8_t>((sum + count / 2) / count);
+        }
+    }
+}
+
+/// Makes and sends the smaller levels where `changed` touched them, or all of them where the texture is new to the
+/// card. The driver's own making of levels cost 3 ms for each glyph added to a page of the world's labels, and
+/// 40 ms the first time.
+void SendCoverageMipmaps(const CoverageTexture& texture, GpuTexture& gpu, PixelRegion changed, bool sized) {
+    std::vector<std::vector<std::uint8_t>>& levels = gpu.coverageLevels;
+    if (sized || levels.empty()) {
+        levels.clear();
+        changed = {IVec2(0), texture.Size()};
+    }
+    CoverageLevel above{texture.Coverage().data(), texture.Size()};
+    std::vector<std::uint8_t> block;
+    for (std::size_t index = 1; above.size != IVec2(1); ++index) {
+        const IVec2 size = glm::max(above.size / 2, IVec2(1));
+        const bool made = index <= levels.size();
+        if (!made) levels.emplace_back(static_cast<std::size_t>(size.x * size.y));
+        std::vector<std::uint8_t>& level = levels[index - 1];
+        // A pixel below takes the two by two above it, or the one where the level above is a pixel across.
+        const IVec2 step = glm::min(above.size, IVec2(2));
+        changed = {changed.min / step, glm::min((changed.max + step - 1) / step, size)};
+        HalveCoverage(above, level.data(), size, changed);
+        const auto level32 = static_cast<GLint>(index);
+        if (!made) {
+            glTexImage2D(GL_TEXTURE_2D, level32, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        } else {
+            const IVec2 part = changed.Size();
+            block.resize(static_cast<std::size_t>(part.x * part.y));
+            for (int y = 0; y < part.y; ++y) {
+                const auto from = level.begin() + (changed.min.y + y) * size.x + changed.min.x;
+                std::copy_n(from, part.x, block.begin() + y * part.x);
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, level32, changed.min.x, changed.min.y, part.x, part.y, GL_RED,
+                            GL_UNSIGNED_BYTE, block.data());
+        }
+        above = {level.data(), size};
     }
 }
 
@@ -90,8 +134,8 @@ void SendCoverage(const CoverageTexture& texture, GpuTexture& gpu, PixelRegion c
     const std::vector<std::uint8_t> block = CoverageOf(texture, changed);
     glTexSubImage2D(GL_TEXTURE_2D, 0, changed.min.x, changed.min.y, changed.Size().x, changed.Size().y, GL_RED,
                     GL_UNSIGNED_BYTE, block.data());
-    gpu.hasMipmaps = texture.sampling.mipmaps && changed.Size() == gpu.size;
-    if (gpu.hasMipmaps) SendCoverageMipmaps(texture);
+    gpu.hasMipmaps = texture.sampling.mipmaps;
+    if (gpu.hasMipmaps) SendCoverageMipmaps(texture, gpu, changed, sized);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 

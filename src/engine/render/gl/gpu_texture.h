@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/gl/handle.h"
 #include "engine/render/texture.h"
@@ -20,6 +21,8 @@ struct GpuTexture {
     /// Room for every level was made at once, as for a texture that is drawn into: levels are replaced in it.
     bool fixedLevels = false;
     std::shared_ptr<Gl::Surface> surface;  ///< Where cameras draw for a render texture.
+    /// A coverage texture's smaller levels, kept so that a change sends only the part of each that it touched.
+    std::vector<std::vector<std::uint8_t>> coverageLevels;
     /// Changes whenever its pixels on the card do, and no two textures ever share one, so that a picture drawn with
     /// it can tell whether drawing it again would draw the same.
     std::uint64_t version = NewVersion();

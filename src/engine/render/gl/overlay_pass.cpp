@@ -49,13 +49,15 @@ void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion view
     DrawBatches(overlay, screenSize, viewport, std::nullopt, statistics, false);
 }
 
-void OverlayPass::DrawKept(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, PixelRegion fresh,
-                           FrameStatistics& statistics) {
+void OverlayPass::Prepare(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport) {
     next.Describe(overlay, screenSize, viewport);
+}
+
+void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, FrameStatistics& statistics) {
     const bool same = kept && next == last;
     std::swap(next, last);
     kept = true;
-    DrawBatches(overlay, screenSize, viewport, same ? std::optional(fresh) : std::nullopt, statistics, true);
+    DrawBatches(overlay, last.screenSize, last.viewport, same ? std::optional(fresh) : std::nullopt, statistics, true);
 }
 
 void OverlayPass::DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport,

@@ -19,13 +19,16 @@ public:
 
     /// `viewport` is where a screen of `screenSize` units lies in the framebuffer.
     void Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics);
+    /// Sends the overlay's pictures that changed, as `DrawKept` is to draw it. Called while the rasteriser is idle, the
+    /// sending waits for nothing: once it has work that reads a picture, sending it waits for all of that work, and a
+    /// glyph added to a page of text while the scene was being drawn had made the frame 2 ms slower.
+    void Prepare(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport);
     /// Draws into a picture that keeps its pixels from frame to frame, leaving each pixel's alpha as the share of it
     /// that the overlay leaves uncovered, so that the edge filter can tell the two apart. Where the overlay and its
     /// pictures are as they were when it last drew there, only `fresh`, what has been drawn over since, is drawn
     /// again: the rest still shows it. Half of a shop's screen is such a sheet, and drawing it cost the rasteriser
     /// as much as the scene above it.
-    void DrawKept(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, PixelRegion fresh,
-                  FrameStatistics& statistics);
+    void DrawKept(const Overlay& overlay, PixelRegion fresh, FrameStatistics& statistics);
     /// The picture that `DrawKept` drew into is gone, or was drawn over outside what it was told.
     void Forget() { kept = false; }
 
@@ -59,7 +62,7 @@ private:
 
     GpuMesh mesh;
     std::array<std::optional<Program>, 2> programs;
-    Drawing last, next;  ///< What `DrawKept` drew last, and what it draws now.
+    Drawing last, next;  ///< What `DrawKept` drew last, and what it is to draw, as prepared.
     bool kept = false;   ///< Whether `DrawKept`'s picture still shows `last`.
 };
 
