@@ -61,19 +61,13 @@ bool ClearsFirst(const std::vector<Camera*>& cameras) {
     return cameras.empty() || !PaintsAllOfSurface(*cameras.front());
 }
 
-void ClearToBarColor(GLuint framebuffer) {
+/// Clears all of it, or only `rows` where given: the rest of the screen's picture lies under an opaque sheet of the
+/// interface, which may still show there.
+void ClearToBarColor(GLuint framebuffer, std::optional<PixelRegion> rows = {}) {
+    if (rows && rows->IsEmpty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    Gl::SetClearColor(kBarColor);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-/// Clears only `rows`: the rest lies under an opaque sheet of the interface, which may still show there.
-void ClearToBarColor(GLuint framebuffer, PixelRegion rows) {
-    if (rows.IsEmpty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glEnable(GL_SCISSOR_TEST);
-    Gl::SetScissor(rows);
+    Gl::Switch(GL_SCISSOR_TEST, rows.has_value());
+    if (rows) Gl::SetScissor(*rows);
     Gl::SetClearColor(kBarColor);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
