@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
+#include "engine/jobs/cores.h"
 #include "engine/render/camera.h"
 #include "engine/render/cover.h"
 #include "engine/render/drawable.h"
@@ -102,6 +103,7 @@ struct Renderer::State {
     std::optional<Gl::Surface> screen;
     std::optional<Gl::Surface> aloneSurface;  ///< For `DrawAlone`.
     Gl::FrameShower shower;
+    int framesSincePlacing = 0;
     std::vector<Drawable*> drawables;
     FrameStatistics statistics;
 };
@@ -231,6 +233,12 @@ Renderer::Renderer(Smoothing smoothing) : state(std::make_unique<State>(smoothin
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const Overlay& overlay) {
+    // Threads are made as a scene needs them, so each is kept off the game's core within a few seconds. Each call
+    // costs about 50 microseconds.
+    constexpr int kFramesBetweenPlacings = 240;
+    if (state->session.IsSoftware() && state->framesSincePlacing++ % kFramesBetweenPlacings == 0) {
+        KeepCoreForThisThread();
+    }
     state->statistics = {};
     state->clock.Start();
     state->drawables = FindLiveComponents<Drawable>();
