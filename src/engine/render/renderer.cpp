@@ -240,6 +240,7 @@ void Renderer::DrawFrame(const Overlay& overlay) {
         KeepCoreForThisThread();
     }
     state->statistics = {};
+    state->scenePass.NewFrame();
     state->clock.Start();
     state->drawables = FindLiveComponents<Drawable>();
     std::vector<Camera*> onScreen;

@@ -24,12 +24,17 @@ public:
     void Drew(int count);
     /// At the end of a pass: the next one begins a piece of its own.
     void Finish();
+    /// At the start of a frame, which is then cut into pieces by how many triangles the frame before had.
+    void NewFrame();
 
 private:
     static constexpr std::size_t kInFlight = 2;
 
     bool software;
     int triangles = 0;              ///< In the piece being prepared.
+    int drawn = 0;                  ///< Triangles of this frame so far.
+    bool small = false;             ///< Whether the frame before had no more triangles than a piece.
+    bool handed = false;            ///< Whether a piece of this frame has been handed over.
     std::deque<GLsync> handedOver;  ///< Signalled as each piece handed over is drawn, oldest first.
 };
 

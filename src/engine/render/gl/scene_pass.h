@@ -31,6 +31,8 @@ public:
 
     void Draw(const View& view, const Environment& environment, const DrawList& list, const SceneTarget& target,
               FrameStatistics& statistics);
+    /// Before the first drawing of a frame.
+    void NewFrame() { pacer.NewFrame(); }
     /// Has the next drawing call `call` once its shadows are prepared, before anything is drawn into its target or the
     /// shadows are sent.
     void BeforeTarget(std::function<void()> call) { beforeTarget = std::move(call); }
