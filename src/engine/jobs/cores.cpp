@@ -15,7 +15,7 @@ namespace Engine {
 
 #if defined(__linux__)
 void KeepCoreForThisThread() {
-    // Below this, a core less for the rest would cost them more than the game's thread gains.
+    // With fewer, the core kept back would be too large a share of what the rest have; measured with eight.
     constexpr int kFewestCores = 4;
     cpu_set_t allowed;
     if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < kFewestCores) return;
@@ -25,8 +25,10 @@ void KeepCoreForThisThread() {
     CPU_CLR(here, &rest);
     const auto self = static_cast<pid_t>(syscall(SYS_gettid));
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        const std::string name = entry.path().filename().string();
+    // The listing's own steps may fail too, and a frame must not throw for it.
+    for (std::filesystem::directory_iterator entry("/proc/self/task", error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         pid_t thread = 0;
         if (std::from_chars(name.data(), name.data() + name.size(), thread).ec != std::errc{}) continue;
         // A thread that has ended since the listing is no matter.
