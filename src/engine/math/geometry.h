@@ -24,6 +24,12 @@ struct Area {
     bool operator==(const Area&) const = default;
 };
 
+/// Has no size where the two do not meet.
+inline Area Overlap(Area a, Area b) {
+    const Vec2 origin = glm::max(a.origin, b.origin);
+    return {origin, glm::max(glm::min(a.End(), b.End()) - origin, 0.0f)};
+}
+
 /// A box along the axes. It starts empty.
 struct Bounds {
     Vec3 min{std::numeric_limits<float>::max()};

@@ -1,5 +1,6 @@
 #include "engine/render/overlay.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Engine {
@@ -9,7 +10,30 @@ void Overlay::Clear() {
     indices.clear();
     batches.clear();
     covers.clear();
+    layers.clear();
     clip.reset();
+}
+
+void Overlay::Append(const Overlay& other, Vec2 offset) {
+    const std::optional<Area> outer = clip;
+    const auto moved = [&](Area area) { return Area{area.origin + offset, area.size}; };
+    const auto cut = [&](Area area) { return outer ? Overlap(*outer, area) : area; };
+    std::vector<OverlayVertex> corners;
+    for (const Batch& batch : other.batches) {
+        const auto from = other.indices.begin() + batch.firstIndex;
+        const auto [lowest, highest] = std::minmax_element(from, from + batch.indexCount);
+        corners.assign(other.vertices.begin() + *lowest, other.vertices.begin() + *highest + 1);
+        for (OverlayVertex& corner : corners) corner.position += offset;
+        clip = batch.clip ? std::optional(cut(moved(*batch.clip))) : outer;
+        const std::uint32_t base = Begin(batch.texture, corners, batch.indexCount);
+        for (auto index = from; index != from + batch.indexCount; ++index) indices.push_back(base + *index - *lowest);
+    }
+    clip = outer;
+    for (const Area& cover : other.covers) {
+        const Area seen = cut(moved(cover));
+        if (seen.size.x > 0 && seen.size.y > 0) covers.push_back(seen);
+    }
+    for (const Layer& layer : other.layers) layers.push_back(layer);
 }
 
 void Overlay::Add(const TexturePtr& texture, std::span<const OverlayVertex> corners,

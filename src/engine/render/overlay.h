@@ -26,6 +26,13 @@ public:
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
+    /// Another overlay, to be drawn into `picture` before this one is drawn, which shows it. Its units from the
+    /// picture's bottom left are the screen's, and `size` of them cover the picture.
+    struct Layer {
+        const Overlay* content = nullptr;
+        RenderTexturePtr picture;
+        Vec2 size{0};
+    };
 
     void Clear();
     /// Cuts what is added from now on to `area`, in screen units.
@@ -41,11 +48,17 @@ public:
     /// Tells that what has been added paints all of `area`, in screen units, fully opaque, so that the scene under it
     /// need not be drawn.
     void AddCover(Area area) { covers.push_back(area); }
+    /// Adds what `other` draws, and what it covers, moved by `offset` and cut to the clip of this overlay.
+    void Append(const Overlay& other, Vec2 offset);
+    /// Has `layer.content` drawn into `layer.picture`, where it changed since that was last drawn, before this
+    /// overlay is drawn. It must last until then.
+    void AddLayer(Layer layer) { layers.push_back(std::move(layer)); }
 
     const std::vector<OverlayVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
     const std::vector<Area>& Covers() const { return covers; }
+    const std::vector<Layer>& Layers() const { return layers; }
 
 private:
     /// Stores `corners`, counts `indexCount` into the batch that fits, and returns the index of the first corner.
@@ -55,6 +68,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<Area> covers;
+    std::vector<Layer> layers;
     std::optional<Area> clip;
 };
 

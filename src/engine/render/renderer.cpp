@@ -199,7 +199,7 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     const auto take = [&] {
         if (std::exchange(taken, true)) return;
         shower.Take();
-        overlayPass.Prepare(overlay, Screen::Size(), {IVec2(0), screen->Size()});
+        overlayPass.Prepare(overlay, Screen::Size(), {IVec2(0), screen->Size()}, statistics);
     };
     if (ClearsFirst(cameras)) {
         take();

@@ -36,7 +36,9 @@ void Brush::ClipTo(Area local) {
 }
 
 bool Brush::Shows(Area local) const {
-    const Vec2 seen = Overlap(TransformArea(matrix, local), clip.value_or(Area{Vec2(0), Screen::Size()})).size;
+    const Area placed = TransformArea(matrix, local);
+    if (!clip && !cullsOffScreen) return placed.size.x > 0 && placed.size.y > 0;
+    const Vec2 seen = Overlap(placed, clip.value_or(Area{Vec2(0), Screen::Size()})).size;
     return seen.x > 0 && seen.y > 0;
 }
 
@@ -108,11 +110,6 @@ TexturePtr Brush::Sprite(const TexturePtr& texture) const {
     Picture picture = texture->Pixels();
     for (Color32& pixel : picture.pixels) pixel = Pack(Greyed(Unpack(pixel)));
     return greyCopies[texture] = std::make_shared<Texture>(std::move(picture), texture->sampling);
-}
-
-Area Overlap(Area a, Area b) {
-    const Vec2 origin = glm::max(a.origin, b.origin);
-    return {origin, glm::max(glm::min(a.End(), b.End()) - origin, 0.0f)};
 }
 
 }  // namespace Engine

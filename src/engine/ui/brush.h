@@ -13,7 +13,8 @@ struct Brush {
     Mat4 matrix{1};
     Color tint = kWhite;
     bool grey = false;
-    std::optional<Area> clip;  ///< In screen units.
+    std::optional<Area> clip;    ///< In screen units.
+    bool cullsOffScreen = true;  ///< Leaves out what lies beyond the screen, where no clip cuts it.
 
     /// Moves, turns and scales what is drawn, in the object's own space.
     void Pose(Vec2 offset, float degrees, float scale);
@@ -36,8 +37,5 @@ private:
     /// How many of the picture's texels fall on a pixel of the screen; none where the quad is not seen.
     std::optional<float> TexelsPerPixel(const Texture& texture, Area area, Area uv) const;
 };
-
-/// Has no size where the two do not meet.
-Area Overlap(Area a, Area b);
 
 }  // namespace Engine

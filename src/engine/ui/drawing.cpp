@@ -1,4 +1,5 @@
 #include "engine/ui/interface.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/tree.h"
 
 namespace Engine::Ui {
@@ -10,10 +11,16 @@ void DrawTree(const Object& object, Brush brush) {
     ForEachWidget(object, [&](Widget& widget) { Attempt(&widget, [&] { widget.Draw(brush); }); });
 
     const Mat4 matrix = brush.matrix;
+    ScrollView* scroll = object.Get<ScrollView>();
     for (const Object* child : object.Children()) {
         if (!IsShownWithParent(*child)) continue;
         brush.matrix = matrix * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
-        DrawTree(*child, brush);
+        if (scroll && scroll->IsLive() && child == object.Children().front()) {
+            const Area area = scroll->Content().LocalArea();
+            scroll->ContentPicture().Draw(brush, area, [child](const Brush& inner) { DrawTree(*child, inner); });
+        } else {
+            DrawTree(*child, brush);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/kept_picture.h"
 #include "engine/ui/widget.h"
 
 namespace Engine {
@@ -20,6 +21,8 @@ public:
     void Reveal(const Object& item);
     void TurnWheel(float notches);
     void Stop() { velocity = 0; }
+    /// How its content is drawn.
+    KeptPicture& ContentPicture() { return contentPicture; }
 
 private:
     void BindWidget(Binder& settings) override;
@@ -31,6 +34,7 @@ private:
     bool dragging = false;
     float lastPointer = 0;
     float velocity = 0;  ///< Units per second.
+    KeptPicture contentPicture;
 };
 
 }  // namespace Engine

@@ -297,6 +297,47 @@ TEST_F(RendererTest, AnUnchangedSheetOfTheOverlayStaysAsTheSceneChangesAndFollow
     EXPECT_EQ(OnScreen(iconAt), kBlue) << "a picture drawn into";
 }
 
+TEST_F(RendererTest, ALayerShowsWhatItsOverlayDrawsAndIsDrawnAgainOnlyOnceThatChanges) {
+    // A red square, and a see-through green one over its right half and beyond it.
+    Overlay content;
+    const auto build = [&](Color over) {
+        content.Clear();
+        content.AddRectangle(nullptr, {{0, 0}, {400, 400}}, Unpack(kRed));
+        content.AddRectangle(nullptr, {{200, 0}, {400, 400}}, over);
+    };
+    build({0, 1, 0, 0.5f});
+    const Vec2 at{96, 480};
+    const std::array<Vec2, 3> points{at + Vec2(100, 200), at + Vec2(300, 200), at + Vec2(500, 200)};
+    overlay.Append(content, at);
+    Draw();
+    std::array<Color32, 3> direct{};
+    std::ranges::transform(points, direct.begin(), [&](Vec2 point) { return OnScreen(point); });
+    EXPECT_EQ(direct[0], kRed);
+
+    const float perUnit = static_cast<float>(Screen::Viewport().size.x) / Screen::Size().x;
+    const IVec2 pixels(glm::ceil(Vec2(600, 400) * perUnit));
+    const Vec2 size = Vec2(pixels) / perUnit;
+    const auto picture = std::make_shared<RenderTexture>(pixels);
+    picture->sampling = {.smooth = false};
+    overlay.Clear();
+    overlay.AddLayer({&content, picture, size});
+    overlay.AddRectangle(picture, {at, size}, kWhite);
+    Draw();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Color32 shown = OnScreen(points[i]);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR((&shown.r)[channel], (&direct[i].r)[channel], 1) << "as drawn directly, at " << i;
+        }
+    }
+    const int drawing = renderer->Statistics()[Pass::Interface].triangles;
+    Draw();
+    EXPECT_EQ(renderer->Statistics()[Pass::Interface].triangles, drawing - 4) << "the same layer is not drawn again";
+
+    build(Unpack(kBlue));
+    Draw();
+    EXPECT_EQ(OnScreen(points[1]), kBlue) << "a changed layer is";
+}
+
 TEST_F(RendererTest, FramesInARowReachTheWindowWhenTheFirstCameraLeavesPixelsUnpaintedOrTheOverlayHidesEveryCamera) {
     // In play frames follow one another without waiting for the window, which shows each a little later.
     const auto inWindow = [&](Vec2 point) {

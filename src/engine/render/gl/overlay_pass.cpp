@@ -43,27 +43,61 @@ bool OverlayPass::Drawing::operator==(const Drawing& other) const {
            SameRegion(viewport, other.viewport);
 }
 
-OverlayPass::OverlayPass() : mesh(kAttributes, sizeof(OverlayVertex)) {}
+OverlayPass::OverlayPass() : mesh(kAttributes, sizeof(OverlayVertex)), layerMesh(kAttributes, sizeof(OverlayVertex)) {}
 
 void OverlayPass::Draw(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics) {
-    DrawBatches(overlay, screenSize, viewport, std::nullopt, statistics, false);
+    if (!overlay.Layers().empty()) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        DrawLayers(overlay, statistics);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+    DrawBatches(overlay, screenSize, viewport, std::nullopt, statistics, false, mesh);
 }
 
-void OverlayPass::Prepare(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport) {
+void OverlayPass::Prepare(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics) {
+    DrawLayers(overlay, statistics);
     next.Describe(overlay, screenSize, viewport);
+}
+
+void OverlayPass::DrawLayers(const Overlay& overlay, FrameStatistics& statistics) {
+    std::erase_if(layersShown, [](const auto& shown) { return shown.first.expired(); });
+    for (const Overlay::Layer& layer : overlay.Layers()) {
+        RenderTexture& picture = *layer.picture;
+        const PixelRegion whole{IVec2(0), picture.Size()};
+        // Made on the card first, so that its version below is the one that the drawing gives it.
+        GpuTexture& gpu = Bind(picture, false);
+        Drawing drawing;
+        drawing.Describe(*layer.content, layer.size, whole);
+        auto shown =
+            std::ranges::find_if(layersShown, [&](const auto& entry) { return entry.first.lock() == layer.picture; });
+        if (shown != layersShown.end() && shown->second == drawing) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
+        glDisable(GL_SCISSOR_TEST);
+        SetClearColor(kClear);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawBatches(*layer.content, layer.size, whole, std::nullopt, statistics, false, layerMesh);
+        // Left attached, a picture let go would keep its memory.
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        gpu.Changed();
+        if (shown == layersShown.end()) shown = layersShown.insert(layersShown.end(), {layer.picture, {}});
+        shown->second = std::move(drawing);
+    }
 }
 
 void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, FrameStatistics& statistics) {
     const bool same = kept && next == last;
     std::swap(next, last);
     kept = true;
-    DrawBatches(overlay, last.screenSize, last.viewport, same ? std::optional(fresh) : std::nullopt, statistics, true);
+    DrawBatches(overlay, last.screenSize, last.viewport, same ? std::optional(fresh) : std::nullopt, statistics, true,
+                mesh);
 }
 
 void OverlayPass::DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport,
-                              std::optional<PixelRegion> only, FrameStatistics& statistics, bool marks) {
+                              std::optional<PixelRegion> only, FrameStatistics& statistics, bool marks, GpuMesh& into) {
     if (overlay.Batches().empty() || (only && only->IsEmpty())) return;
-    mesh.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices(), GL_STREAM_DRAW);
+    into.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices(), GL_STREAM_DRAW);
     SetViewport(viewport);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -86,7 +120,7 @@ void OverlayPass::DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegi
         const Program& program = ProgramFor(batch.texture != nullptr);
         program.Use();
         program.SetPass(Vec4(screenSize, 0, 0));
-        const int triangles = mesh.DrawIndices(batch.firstIndex, batch.indexCount);
+        const int triangles = into.DrawIndices(batch.firstIndex, batch.indexCount);
         statistics.triangles += triangles;
         statistics[Pass::Interface].triangles += triangles;
         ++statistics.draws;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/gpu_mesh.h"
@@ -22,7 +24,8 @@ public:
     /// Sends the overlay's pictures that changed, as `DrawKept` is to draw it. Called while the rasteriser is idle, the
     /// sending waits for nothing: once it has work that reads a picture, sending it waits for all of that work, and a
     /// glyph added to a page of text while the scene was being drawn had made the frame 2 ms slower.
-    void Prepare(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport);
+    /// The overlay's layers are drawn here too, where they changed.
+    void Prepare(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, FrameStatistics& statistics);
     /// Draws into a picture that keeps its pixels from frame to frame, leaving each pixel's alpha as the share of it
     /// that the overlay leaves uncovered, so that the edge filter can tell the two apart. Where the overlay and its
     /// pictures are as they were when it last drew there, only `fresh`, what has been drawn over since, is drawn
@@ -55,12 +58,18 @@ private:
         bool operator==(const Drawing& other) const;
     };
 
-    /// Draws only inside `only`, if given.
+    /// Draws the layers whose pictures do not show what they are to show. Leaves another framebuffer bound.
+    void DrawLayers(const Overlay& overlay, FrameStatistics& statistics);
+    /// Draws only inside `only`, if given, from `into`.
     void DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, std::optional<PixelRegion> only,
-                     FrameStatistics& statistics, bool marks);
+                     FrameStatistics& statistics, bool marks, GpuMesh& into);
     const Program& ProgramFor(bool textured);
 
     GpuMesh mesh;
+    GpuMesh layerMesh;  ///< Apart, so that a layer's triangles never wait for the overlay's to be drawn.
+    Handle layerFramebuffer{Handle::Kind::Framebuffer};
+    /// What each layer's picture was last drawn from.
+    std::vector<std::pair<std::weak_ptr<Texture>, Drawing>> layersShown;
     std::array<std::optional<Program>, 2> programs;
     Drawing last, next;  ///< What `DrawKept` drew last, and what it is to draw, as prepared.
     bool kept = false;   ///< Whether `DrawKept`'s picture still shows `last`.
