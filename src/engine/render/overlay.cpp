@@ -16,24 +16,32 @@ void Overlay::Clear() {
 
 void Overlay::Append(const Overlay& other, Vec2 offset) {
     const std::optional<Area> outer = clip;
-    const auto moved = [&](Area area) { return Area{area.origin + offset, area.size}; };
-    const auto cut = [&](Area area) { return outer ? Overlap(*outer, area) : area; };
     std::vector<OverlayVertex> corners;
     for (const Batch& batch : other.batches) {
         const auto from = other.indices.begin() + batch.firstIndex;
         const auto [lowest, highest] = std::minmax_element(from, from + batch.indexCount);
         corners.assign(other.vertices.begin() + *lowest, other.vertices.begin() + *highest + 1);
         for (OverlayVertex& corner : corners) corner.position += offset;
-        clip = batch.clip ? std::optional(cut(moved(*batch.clip))) : outer;
+        if (batch.clip) {
+            const Area moved{batch.clip->origin + offset, batch.clip->size};
+            clip = outer ? Overlap(*outer, moved) : moved;
+        } else {
+            clip = outer;
+        }
         const std::uint32_t base = Begin(batch.texture, corners, batch.indexCount);
         for (auto index = from; index != from + batch.indexCount; ++index) indices.push_back(base + *index - *lowest);
     }
     clip = outer;
+    AppendCovers(other, offset);
+    for (const Layer& layer : other.layers) layers.push_back(layer);
+}
+
+void Overlay::AppendCovers(const Overlay& other, Vec2 offset) {
     for (const Area& cover : other.covers) {
-        const Area seen = cut(moved(cover));
+        const Area moved{cover.origin + offset, cover.size};
+        const Area seen = clip ? Overlap(*clip, moved) : moved;
         if (seen.size.x > 0 && seen.size.y > 0) covers.push_back(seen);
     }
-    for (const Layer& layer : other.layers) layers.push_back(layer);
 }
 
 void Overlay::Add(const TexturePtr& texture, std::span<const OverlayVertex> corners,

@@ -50,6 +50,8 @@ public:
     void AddCover(Area area) { covers.push_back(area); }
     /// Adds what `other` draws, and what it covers, moved by `offset` and cut to the clip of this overlay.
     void Append(const Overlay& other, Vec2 offset);
+    /// Adds only what `other` covers, so moved and cut.
+    void AppendCovers(const Overlay& other, Vec2 offset);
     /// Has `layer.content` drawn into `layer.picture`, where it changed since that was last drawn, before this
     /// overlay is drawn. It must last until then.
     void AddLayer(Layer layer) { layers.push_back(std::move(layer)); }

@@ -44,6 +44,7 @@ void KeptPicture::Draw(const Brush& brush, Area area, const std::function<void(c
     // Too large a list is drawn as it always was, only where it shows.
     if (!FitsPicture(TransformArea(brush.matrix, area).size * PixelsPerUnit())) {
         last.Clear();
+        picture.reset();
         return draw(brush);
     }
     // Without its place, what the content draws stays the same while it scrolls.
@@ -89,11 +90,8 @@ bool KeptPicture::ShowPicture(const Brush& brush, Vec2 at) {
     plain.grey = false;
     const Vec2 corner = glm::round((at + low) * perUnit) / perUnit;
     plain.Quad(picture, {corner, size}, {Vec2(0), Vec2(1)}, kWhite, kWhite);
-    for (const Area& cover : last.Covers()) {
-        const Area moved{cover.origin + at, cover.size};
-        const Area seen = brush.clip ? Overlap(*brush.clip, moved) : moved;
-        if (seen.size.x > 0 && seen.size.y > 0) brush.overlay->AddCover(seen);
-    }
+    brush.overlay->SetClip(brush.clip);
+    brush.overlay->AppendCovers(last, at);
     return true;
 }
 
