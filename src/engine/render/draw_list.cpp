@@ -68,7 +68,8 @@ void AppendMoved(MeshData& into, const MeshData& shape, const Mat4& matrix, Colo
 }  // namespace
 
 DrawList::DrawList(const View& view, const Environment& environment)
-    : eye(view.position),
+    : view(view),
+      eye(view.position),
       worldToClip(view.WorldToClip()),
       frustum(view),
       fogReach(environment.FogReach()),
@@ -78,8 +79,15 @@ DrawList::DrawList(const View& view, const Environment& environment)
       sunFrustum(sunView) {}
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Shadowing shadowing) {
-    if (!mesh.Geometry().indices.empty())
-        Add({&mesh, &material, matrix, mesh.LocalBounds().Transformed(matrix)}, shadowing, false);
+    if (mesh.Geometry().indices.empty()) return;
+    const Bounds bounds = mesh.LocalBounds().Transformed(matrix);
+    const Mesh* far = FarInView(bounds) ? mesh.FarCopy() : nullptr;
+    Add({far ? far : &mesh, &material, matrix, bounds}, shadowing, false);
+}
+
+bool DrawList::FarInView(const Bounds& bounds) const {
+    const float depth = std::max(glm::dot(bounds.Center() - eye, view.Forward()), view.lens.nearClip);
+    return glm::length(bounds.Size()) < kFarCopyPixels / 960 * 2 * view.HalfSizeAt(depth).y;
 }
 
 void DrawList::AddEffect(const Mesh& mesh, const Material& material) {

@@ -39,6 +39,7 @@ class DrawList {
 public:
     DrawList(const View& view, const Environment& environment);
 
+    /// Shows the mesh's coarser copy, if it has one, where it is small in view.
     void Add(const Mesh& mesh, const Material& material, const Mat4& matrix = Mat4(1), Shadowing shadowing = {});
     /// The same for particles and trails, which the bench times apart from the rest.
     void AddEffect(const Mesh& mesh, const Material& material);
@@ -78,6 +79,10 @@ private:
     Bounds ShadowOf(const Bounds& bounds) const;
     void KeepShadedReceivers(std::vector<DrawItem>& items) const;
 
+    /// Whether a box is small enough in view for its mesh's coarser copy.
+    bool FarInView(const Bounds& bounds) const;
+
+    View view;
     Vec3 eye;
     Mat4 worldToClip;
     Frustum frustum;

@@ -55,6 +55,18 @@ void Mesh::Set(MeshData geometry) {
     data = std::move(geometry);
     bounds = data.Measure();
     ++revision;
+    makeFar = nullptr;
+    far = nullptr;
+}
+
+void Mesh::SetFarCopy(std::function<std::shared_ptr<const Mesh>()> make) {
+    makeFar = std::move(make);
+    far = nullptr;
+}
+
+const Mesh* Mesh::FarCopy() const {
+    if (makeFar) far = std::exchange(makeFar, nullptr)();
+    return far.get();
 }
 
 }  // namespace Engine

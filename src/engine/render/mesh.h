@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct MeshData {
 /// Turns normals as `matrix` turns their surface, though not to length 1. It survives a flattening or mirroring scale.
 Mat3 NormalMatrix(const Mat4& matrix);
 
+/// A mesh is shown by its coarser copy where its box is at most this many pixels across, of a view 960 high.
+inline constexpr float kFarCopyPixels = 40;
+
 struct GpuMesh;
 
 /// Geometry that can be drawn. It reaches the graphics card when first drawn, so logic needs no display.
@@ -53,12 +57,20 @@ public:
     /// Goes up with every change.
     std::uint32_t Revision() const { return revision; }
 
+    /// How to make a coarser copy, shown where the mesh is small in view. It is made the first time it is wanted,
+    /// since most meshes are never seen that small, and `make` may give none where coarser is not worth it.
+    void SetFarCopy(std::function<std::shared_ptr<const Mesh>()> make);
+    /// The coarser copy, or none.
+    const Mesh* FarCopy() const;
+
     mutable std::shared_ptr<GpuMesh> gpu;  ///< The renderer's copy.
 
 private:
     MeshData data;
     Bounds bounds;
     std::uint32_t revision = 1;
+    mutable std::function<std::shared_ptr<const Mesh>()> makeFar;
+    mutable std::shared_ptr<const Mesh> far;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

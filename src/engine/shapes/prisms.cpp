@@ -49,6 +49,12 @@ int SidesFor(float radius, float detail) {
     return std::max(4, 2 * static_cast<int>(std::lround(sides / 2)));
 }
 
+int SidesWithin(float radius, float tolerance) {
+    if (tolerance >= radius) return 4;
+    const float sides = kPi / std::acos(1 - tolerance / std::abs(radius));
+    return std::max(4, 2 * static_cast<int>(std::ceil(sides / 2)));
+}
+
 MeshData Lathe(const Contour& profile, int sides, float degrees) {
     const int steps = std::max(2, static_cast<int>(std::ceil(static_cast<float>(sides) * degrees / 360)));
     const auto outward = [degrees](float u) {

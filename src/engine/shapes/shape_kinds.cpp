@@ -12,13 +12,25 @@ struct Order {
     Entry& entry;
     Data value;
     float detail;
+    float tolerance;  ///< How far a coarser copy may stray from the shape; 0 for the shape itself.
 
+    /// The sides of a round shape of `radius`: as many as the entry names, or as suit the radius.
     int Sides(float radius, std::string_view member = "sides", float share = 1) const {
+        return Within(NamedSides(radius, member, share), radius);
+    }
+    int NamedSides(float radius, std::string_view member = "sides", float share = 1) const {
         const int sides = entry.Get(member, SidesFor(radius, detail * share));
         if (sides < 3) entry[member].Fail("expected at least 3");
         return sides;
     }
-    float Bevel() const { return entry.Get("bevel", 0.0f); }
+    int Within(int sides, float radius) const {
+        return tolerance > 0 ? std::min(sides, SidesWithin(radius, tolerance)) : sides;
+    }
+    /// A coarser copy leaves out a bevel that moves its edges less than about the tolerance.
+    float Bevel() const {
+        const float bevel = entry.Get("bevel", 0.0f);
+        return bevel < 2 * tolerance ? 0 : bevel;
+    }
     float Degrees() const { return std::clamp(entry.Get("arc", 360.0f), 1.0f, 360.0f); }
     MeshData OnAxis(const MeshData& mesh, Axis usual = Axis::Y) const { return Along(entry.Get("axis", usual), mesh); }
 };
@@ -105,8 +117,10 @@ MeshData ReadLoft(const Order& order) {
         sections.push_back({n[0], {n[1], n[2]}, NumberOr(n, 3, 0), NumberOr(n, 4, roundness)});
     }
     const int steps = order.entry.Get("steps", static_cast<int>(std::lround(2 * order.detail)));
+    float reach = 0;
+    for (const Section& section : sections) reach = std::max({reach, section.size.x, section.size.y});
     // Sides come in fours, so that all four corners of a section look alike.
-    return Loft(std::move(sections), order.Bevel(), (order.Sides(0.3f) + 3) / 4 * 4, steps);
+    return Loft(std::move(sections), order.Bevel(), (order.Within(order.NamedSides(0.3f), reach) + 3) / 4 * 4, steps);
 }
 
 MeshData ReadTube(const Order& order) {
@@ -179,10 +193,10 @@ void Read(const Data& data, Axis& axis) {
     axis = data.Choice<Axis>({{"x", Axis::X}, {"y", Axis::Y}, {"z", Axis::Z}});
 }
 
-MeshData BuildKind(Entry& entry, float detail) {
+MeshData BuildKind(Entry& entry, float detail, float tolerance) {
     for (const auto& [name, build] : kKinds) {
         if (!entry.data.Has(name)) continue;
-        MeshData mesh = build({entry, entry[name], detail});
+        MeshData mesh = build({entry, entry[name], detail, tolerance});
         if (mesh.indices.empty()) entry[name].Fail("the shape has no surface");
         return mesh;
     }

@@ -30,7 +30,8 @@ private:
 
 void Read(const Data& data, Axis& axis);
 
-/// The bare geometry of the kind of shape that the entry names.
-MeshData BuildKind(Entry& entry, float detail);
+/// The bare geometry of the kind of shape that the entry names. A coarser copy, for where the shape is seen small, has
+/// fewer sides and bevels, so long as it strays at most `tolerance` from the shape.
+MeshData BuildKind(Entry& entry, float detail, float tolerance = 0);
 
 }  // namespace Engine::Shapes

@@ -16,6 +16,11 @@ using namespace Shapes;
 
 constexpr int kDeepestNesting = 32;
 
+// A mesh of this many triangles or more gets a coarser copy for where it is seen small, kept only if it has at most
+// this share of the triangles.
+constexpr std::size_t kFarCopyFrom = 200;
+constexpr float kFarWorth = 0.6f;
+
 /// What a group hands down to the shapes in it.
 struct Style {
     Color color = kWhite;
@@ -23,7 +28,16 @@ struct Style {
     bool tint = true;
     float detail = 1;
     int depth = 0;
+    /// Of a far copy: how far, in the mesh's units, its shapes may stray from the whole mesh's. Shapes thinner than
+    /// twice this are left out. 0 builds the whole mesh.
+    float tolerance = 0;
+    float scale = 1;  ///< How much the shape and the groups around it enlarge it.
 };
+
+/// The middle one of a box's three sides: a thin rod or a flat plate is thin.
+float Thickness(Vec3 size) {
+    return std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z));
+}
 
 MeshData BuildList(const Data& shapes, const Style& style);
 
@@ -35,7 +49,7 @@ MeshData BuildBody(Entry& entry, const Style& style) {
         if (!AssetExists(name + ".json")) use.Fail("no file is named \"" + name + "\"");
         return BuildList(LoadData(name, entry["with"])["shapes"], style);
     }
-    MeshData mesh = BuildKind(entry, style.detail);
+    MeshData mesh = BuildKind(entry, style.detail, style.tolerance / style.scale);
     Finish finish = style.finish;
     if (!style.tint) finish.tint = 0;
     Paint(mesh, style.color, finish);
@@ -114,13 +128,18 @@ void AddShape(MeshData& merged, Entry entry, Style style) {
     style.tint = entry.Get("tint", style.tint);
     style.detail *= entry.Get("detail", 1.0f);
     ++style.depth;
+    const Vec3 scale = entry.Get("scale", kOne);
+    const float around = std::exchange(style.scale, style.scale * glm::length(scale) / std::sqrt(3.0f));
 
     MeshData body = BuildBody(entry, style);
     ApplyUv(entry, body);
     ApplyTapers(entry, body);
     if (entry.Get("flat", false)) ShadeFlat(body);
     MeshData turned;
-    turned.Append(body, Compose(kZero, FromEuler(entry.Get("rotation", kZero)), entry.Get("scale", kOne)));
+    turned.Append(body, Compose(kZero, FromEuler(entry.Get("rotation", kZero)), scale));
+    const bool leaf = !entry.data.Has("shapes") && !entry.data.Has("use");
+    // The whole mesh has checked the entry.
+    if (leaf && Thickness(turned.Measure().Size()) * around < 2 * style.tolerance) return;
     ApplyGradient(entry, turned);
     for (const Mat4& placement : Placements(entry)) merged.Append(turned, placement);
     entry.Finish();
@@ -135,6 +154,17 @@ MeshData BuildList(const Data& shapes, const Style& style) {
         if (entry.Get("active", true)) AddShape(merged, entry, style);
     }
     return merged;
+}
+
+/// For where the mesh is seen small: it strays at most half a pixel from the whole mesh where it is first shown. None
+/// where it would not spare enough.
+std::shared_ptr<const Mesh> BuildFarCopy(const Data& shapes, std::size_t triangles, float size) {
+    const float pixel = size / kFarCopyPixels;
+    MeshData data = BuildList(shapes, {.tolerance = pixel / 2});
+    if (static_cast<float>(data.indices.size()) > static_cast<float>(3 * triangles) * kFarWorth) return nullptr;
+    data.vertices.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    return std::make_shared<Mesh>(std::move(data));
 }
 
 /// Gives its object's renderer the mesh of a shape list.
@@ -172,7 +202,13 @@ MeshPtr ShapesMesh(const Data& shapes) {
         // Kept for as long as the mesh is drawn: the room that growing left is no use.
         data.vertices.shrink_to_fit();
         data.indices.shrink_to_fit();
+        const std::size_t triangles = data.indices.size() / 3;
         mesh = std::make_shared<Mesh>(std::move(data));
+        if (triangles >= kFarCopyFrom) {
+            mesh->SetFarCopy([shapes, triangles, size = glm::length(mesh->LocalBounds().Size())] {
+                return BuildFarCopy(shapes, triangles, size);
+            });
+        }
     }
     byIdentity.try_emplace(shapes.Identity(), shapes, mesh);
     return mesh;

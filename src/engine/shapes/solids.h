@@ -10,6 +10,8 @@ namespace Engine::Shapes {
 
 /// How many sides a circle of `radius` deserves on a model of about life size.
 int SidesFor(float radius, float detail = 1);
+/// The fewest sides, an even number of at least 4, with which a circle of `radius` strays at most `tolerance`.
+int SidesWithin(float radius, float tolerance);
 
 /// Turns a profile of (radius, y) around the y axis. Less than a whole turn is centred on +z and has closed ends.
 MeshData Lathe(const Contour& profile, int sides, float degrees = 360);

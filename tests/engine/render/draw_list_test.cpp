@@ -32,6 +32,28 @@ TEST(DrawList, LeavesOutWhatIsBesideTheViewOrLostInFog) {
     }
 }
 
+TEST(DrawList, AMeshSmallInViewIsShownByItsCoarserCopyMadeOnlyOnceWanted) {
+    const MeshPtr square = Square(), coarse = Square();
+    int made = 0;
+    square->SetFarCopy([&] {
+        ++made;
+        return coarse;
+    });
+    // At 60 degrees, a square of side 1 (1.41 across) is 40 pixels of 960 high at a depth of 29.
+    for (const auto& [depth, far] : {std::pair{5.0f, false}, {25.0f, false}, {35.0f, true}, {300.0f, true}}) {
+        DrawList list({}, {});
+        list.Add(*square, Material{.fog = false}, At({0, 0, depth}));
+        ASSERT_EQ(list.Opaque().size(), 1);
+        EXPECT_EQ(list.Opaque()[0].mesh, far ? coarse.get() : square.get()) << depth;
+        EXPECT_EQ(made, far ? 1 : 0) << depth;
+    }
+    // A change of geometry lets go of the copy.
+    square->Set(square->Geometry());
+    DrawList list({}, {});
+    list.Add(*square, Material{.fog = false}, At({0, 0, 300}));
+    EXPECT_EQ(list.Opaque()[0].mesh, square.get());
+}
+
 TEST(DrawList, OnlyNearCastersAndWhatLiesBehindThemTakePartInShadows) {
     const MeshPtr square = Square();
     const Material material;

@@ -79,6 +79,41 @@ TEST_F(ShapesTest, GroupsHandDownTheirStyleAndEqualListsShareAMesh) {
     EXPECT_EQ(SpawnJson(R"({"name": "other", )" + shapes).Require<MeshRenderer>().mesh, mesh);
 }
 
+TEST_F(ShapesTest, AFarCopyHasFewerSidesNoFineBevelsNorThinPartsAndKeepsItsOutline) {
+    // 4.7 across: shown far at 40 pixels, where a pixel is 0.12 and the copy may stray by 0.06.
+    const MeshPtr mesh = ShapesMesh(Data::Parse(R"([
+        {"box": [4, 1, 2], "bevel": 0.1, "color": "blue"},
+        {"cylinder": [0.5, 0.4], "sides": 32, "axis": "x", "position": [0, -0.5, 0.6], "mirror": "z"},
+        {"box": [3, 0.04, 0.04], "position": [0, 0.52, 0], "color": "red"}])"));
+    const Mesh* far = mesh->FarCopy();
+    ASSERT_NE(far, nullptr);
+    EXPECT_LT(far->Geometry().indices.size(), mesh->Geometry().indices.size() / 3);
+    EXPECT_TRUE(std::ranges::none_of(far->Geometry().vertices,
+                                     [](const Vertex& vertex) { return vertex.color == Pack(Palette("red")); }));
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(far->LocalBounds().min[axis], mesh->LocalBounds().min[axis], 0.06f) << axis;
+        EXPECT_NEAR(far->LocalBounds().max[axis], mesh->LocalBounds().max[axis], 0.06f) << axis;
+    }
+    // The wheels have fewer sides, yet their edges stray at most 0.06 from the circle.
+    std::vector<Vec3> rim;
+    for (const Vertex& vertex : far->Geometry().vertices) {
+        const Vec3 at = vertex.position;
+        const bool onRim = std::abs(glm::length(Vec2(at.y + 0.5f, at.z - 0.6f)) - 0.5f) < 1e-3f;
+        if (std::abs(at.x - 0.2f) < 1e-4f && onRim &&
+            std::ranges::none_of(rim, [&](Vec3 seen) { return Near(seen, at); })) {
+            rim.push_back(at);
+        }
+    }
+    const auto sides = static_cast<float>(rim.size());
+    EXPECT_LT(sides, 32);
+    EXPECT_LE(0.5f * (1 - std::cos(kPi / sides)), 0.06f) << sides;
+
+    // Too few triangles to be worth a copy, and a copy that would spare too few.
+    EXPECT_EQ(ShapesMesh(Data::Parse(R"([{"cylinder": [0.5, 1], "sides": 32}])"))->FarCopy(), nullptr);
+    EXPECT_EQ(ShapesMesh(Data::Parse(R"([{"box": 1, "repeat": {"count": 20, "step": [1.5, 0, 0]}}])"))->FarCopy(),
+              nullptr);
+}
+
 TEST_F(ShapesTest, MistakesNameTheObject) {
     for (const std::string entry :
          {R"({"cube": 1})", R"({"box": 1, "bevle": 1})", R"({"box": 1, "sphere": 1})", R"({"cylinder": [1]})",
