@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -55,8 +56,33 @@ void Mesh::Set(MeshData geometry) {
     data = std::move(geometry);
     bounds = data.Measure();
     ++revision;
+    mostGloss.reset();
+    flat.reset();
     makeFar = nullptr;
     far = nullptr;
+}
+
+std::uint8_t Mesh::MostGloss() const {
+    if (!mostGloss) {
+        mostGloss = 0;
+        for (const Vertex& vertex : data.vertices) mostGloss = std::max(*mostGloss, vertex.finish.gloss);
+    }
+    return *mostGloss;
+}
+
+bool Mesh::IsFlat() const {
+    static const float kNearlyOneWay = std::cos(Radians(8));
+    if (!flat) {
+        const auto alike = [&](std::uint32_t a, std::uint32_t b) {
+            return glm::dot(data.vertices[a].normal, data.vertices[b].normal) >= kNearlyOneWay;
+        };
+        flat = true;
+        for (std::size_t i = 0; i + 2 < data.indices.size() && *flat; i += 3) {
+            const std::uint32_t a = data.indices[i], b = data.indices[i + 1], c = data.indices[i + 2];
+            flat = alike(a, b) && alike(b, c) && alike(a, c);
+        }
+    }
+    return *flat;
 }
 
 void Mesh::SetFarCopy(std::function<std::shared_ptr<const Mesh>()> make) {

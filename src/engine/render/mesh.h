@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -56,6 +57,11 @@ public:
     void Set(MeshData geometry);
     /// Goes up with every change.
     std::uint32_t Revision() const { return revision; }
+    /// The glossiest of its vertices' finishes.
+    std::uint8_t MostGloss() const;
+    /// Whether the corners of each triangle face nearly one way, so that light worked out at them is the light all
+    /// over it: within 8 degrees, where the sun's light differs by under a level of a channel.
+    bool IsFlat() const;
 
     /// How to make a coarser copy, shown where the mesh is small in view. It is made the first time it is wanted,
     /// since most meshes are never seen that small, and `make` may give none where coarser is not worth it.
@@ -69,6 +75,8 @@ private:
     MeshData data;
     Bounds bounds;
     std::uint32_t revision = 1;
+    mutable std::optional<std::uint8_t> mostGloss;
+    mutable std::optional<bool> flat;
     mutable std::function<std::shared_ptr<const Mesh>()> makeFar;
     mutable std::shared_ptr<const Mesh> far;
 };

@@ -57,6 +57,24 @@ TEST_F(RendererTest, ShowsClockwiseFacesWhereTheCameraSaysTheyAre) {
     EXPECT_EQ(InWorld({0, 0, 6}), kDark) << "a hidden layer";
 }
 
+TEST_F(RendererTest, AFlatMatteFaceLitAtItsCornersLooksAsOneLitPixelByPixel) {
+    // The same square turned to the sun, matte and flat; two-sided, the second is lit pixel by pixel.
+    Object& scene = SpawnSquares(R"({"position": [0, 0, 6], "rotation": [30, 40, 0], "children": [
+        {"position": [-1, 0, 0], "material": {"color": "#d08040"}},
+        {"position": [1, 0, 0], "material": {"color": "#d08040", "twoSided": true}}]})");
+    ASSERT_TRUE(scene.Child(0).Require<MeshRenderer>().mesh->IsFlat());
+    Draw();
+    const Color32 corners = InWorld(scene.Child(0).Position()), pixels = InWorld(scene.Child(1).Position());
+    EXPECT_NE(corners, (Color32{0xd0, 0x80, 0x40})) << "it is lit";
+    EXPECT_NEAR(corners.r, pixels.r, 1);
+    EXPECT_NEAR(corners.g, pixels.g, 1);
+    EXPECT_NEAR(corners.b, pixels.b, 1);
+
+    MeshData bent = Square()->Geometry();
+    bent.vertices[0].normal = Normalized(Vec3(0.3f, 0, -1));
+    EXPECT_FALSE(Mesh(bent).IsFlat());
+}
+
 TEST_F(RendererTest, AMeshReachesItsLastVertexHoweverManyItHas) {
     Object& square = SpawnSquares(R"({"position": [0, 0, 6], "material": {"unlit": true}})");
     // Around where the card's indices need more than 16 bits: all but the last four vertices lie at one point.

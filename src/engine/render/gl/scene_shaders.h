@@ -37,6 +37,25 @@ vec3 SkyColor(vec3 direction) {
     nearSun *= nearSun;
     return mix(mix(skyTop, skyHorizon, low * low), skyBottom, haze * haze) + sunGlow * (nearSun * nearSun);
 }
+
+// How a surface of colour `albedo` facing `normal` looks from along `sight`, with a share `sunlight` of the sun on it.
+vec3 Lit(vec3 albedo, vec3 sight, vec3 normal, float sunlight, float gloss, float glow) {
+    float toLight = dot(normal, toSun);
+    float sun = clamp(toLight * 0.95 + 0.25, 0.0, 1.0) * sunlight;
+    vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sunColor * sun;
+    light += 0.11 * dot(normal.xz, toFill.xz);
+    // A colour's own hue fades least in the shade, which keeps shadows rich instead of grey.
+    light += max(1.0 - light, 0.0) * 0.45 * (albedo - min(albedo.r, min(albedo.g, albedo.b)));
+    vec3 color = albedo * mix(light, vec3(1.0), glow);
+
+    float toEye = -dot(normal, sight);
+    vec3 mirrored = sight + normal * (2.0 * toEye);
+    float rim = 1.0 - clamp(toEye, 0.0, 1.0);
+    float sheen = (0.5 * rim * rim * rim + 0.05) * clamp(mirrored.y * 1.5 + 0.6, 0.0, 1.0);
+    vec2 aligned = max(vec2(dot(mirrored, toSun), dot(mirrored, toFill)), 0.0);
+    float highlight = dot(aligned / (48.0 - 47.0 * aligned), vec2(sun, 0.5 - 0.5 * sun));
+    return mix(color, skyHorizon * 0.7 + albedo * 0.5, sheen * gloss) + vec3(1.0, 0.96, 0.86) * (highlight * gloss);
+}
 )";
 
 /// `item` mirrors `ItemBlock`.
@@ -77,6 +96,11 @@ void main() {
 #ifdef LIT
     facing = normalize(normalToWorld * normal);
 #endif
+#ifdef VERTEX_LIT
+    // Flat and matte, a face is lit alike all over, so the light is worked out at its corners.
+    paint.rgb = Lit(paint.rgb, normalize(fromEye), normalize(normalToWorld * normal), 1.0, finish.x * materialGloss,
+                    finish.y);
+#endif
 #ifdef SHADOWED
     // Looking the shadow up a little above the surface keeps the surface from shading itself.
     inShadowMap = (worldToShadow * vec4(world.xyz + facing.xyz * (shadowTexelInWorld * 2.2), 1.0)).xyz * 0.5 + 0.5;
@@ -110,26 +134,6 @@ float Sunlight() {
 #endif
 }
 
-vec3 Light(vec3 albedo, vec3 sight) {
-    vec3 normal = normalize(gl_FrontFacing ? facing.xyz : -facing.xyz);
-    float toLight = dot(normal, toSun);
-    float sun = clamp(toLight * 0.95 + 0.25, 0.0, 1.0) * Sunlight();
-    vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sunColor * sun;
-    light += 0.11 * dot(normal.xz, toFill.xz);
-    // A colour's own hue fades least in the shade, which keeps shadows rich instead of grey.
-    light += max(1.0 - light, 0.0) * 0.45 * (albedo - min(albedo.r, min(albedo.g, albedo.b)));
-    vec3 color = albedo * mix(light, vec3(1.0), finishing.w);
-
-    float toEye = -dot(normal, sight);
-    vec3 mirrored = sight + normal * (2.0 * toEye);
-    float rim = 1.0 - clamp(toEye, 0.0, 1.0);
-    float sheen = (0.5 * rim * rim * rim + 0.05) * clamp(mirrored.y * 1.5 + 0.6, 0.0, 1.0);
-    vec2 aligned = max(vec2(dot(mirrored, toSun), dot(mirrored, toFill)), 0.0);
-    float highlight = dot(aligned / (48.0 - 47.0 * aligned), vec2(sun, 0.5 - 0.5 * sun));
-    return mix(color, skyHorizon * 0.7 + albedo * 0.5, sheen * finishing.y) +
-           vec3(1.0, 0.96, 0.86) * (highlight * finishing.y);
-}
-
 void main() {
     vec4 surface = paint;
 #ifdef TEXTURED
@@ -140,7 +144,8 @@ void main() {
     float inverseDistance = inversesqrt(dot(fromEye.xyz, fromEye.xyz));
     vec3 sight = fromEye.xyz * inverseDistance;
 #ifdef LIT
-    surface.rgb = Light(surface.rgb, sight);
+    vec3 normal = normalize(gl_FrontFacing ? facing.xyz : -facing.xyz);
+    surface.rgb = Lit(surface.rgb, sight, normal, Sunlight(), finishing.y, finishing.w);
 #endif
     // A cover of 2 is opaque, 1 follows alpha, and 0 only adds light.
     float alpha = max(surface.a, glowing.w - 1.0);
