@@ -22,14 +22,16 @@ enum Feature : unsigned {
     kStars = 16,
     kFogless = 32,
     kVertexLit = 64,  ///< In place of `kLit`.
+    kFlatLit = 128,   ///< In place of `kLit`.
 };
 
-constexpr std::array<std::pair<Feature, const char*>, 6> kFeatureNames{{{kLit, "LIT"},
+constexpr std::array<std::pair<Feature, const char*>, 7> kFeatureNames{{{kLit, "LIT"},
                                                                         {kShadowed, "SHADOWED"},
                                                                         {kTextured, "TEXTURED"},
                                                                         {kStars, "STARS"},
                                                                         {kFogless, "FOGLESS"},
-                                                                        {kVertexLit, "VERTEX_LIT"}}};
+                                                                        {kVertexLit, "VERTEX_LIT"},
+                                                                        {kFlatLit, "FLAT_LIT"}}};
 
 /// A mesh whose vertices are at most this glossy, times its material's gloss, is matte: its highlight is faint
 /// enough that light worked out at the corners of its faces loses no more than a few levels of a channel.
@@ -70,15 +72,15 @@ unsigned FeaturesOf(const DrawItem& item) {
            (material.texture ? kTextured : 0u) | (item.fogless ? kFogless : 0u);
 }
 
-/// The features for what no shadow reaches of an item. A flat, matte, plain face is lit alike all over, so there it
-/// is lit at its corners: the town's streets so lit took 0.24 ms off its frame.
+/// The features for what no shadow reaches of an item. A flat, plain face is lit alike all over, so there its light
+/// is worked out at its corners, and only its shine for each pixel; a matte one's shine is faint enough to be worked
+/// out at its corners too. The town's streets lit at their corners took 0.24 ms off its frame.
 unsigned Unshadowed(unsigned features, const DrawItem& item) {
     features &= ~kShadowed;
     const Material& material = *item.material;
-    const bool alike = (features & kLit) && !material.texture && !material.twoSided &&
-                       static_cast<float>(item.mesh->MostGloss()) * material.gloss <= kMatteGloss &&
-                       item.mesh->IsFlat();
-    return alike ? (features & ~kLit) | kVertexLit : features;
+    if (!(features & kLit) || material.texture || material.twoSided || !item.mesh->IsFlat()) return features;
+    const bool matte = static_cast<float>(item.mesh->MostGloss()) * material.gloss <= kMatteGloss;
+    return (features & ~kLit) | (matte ? kVertexLit : kFlatLit);
 }
 
 void ApplyState(const Material& material) {
