@@ -72,15 +72,21 @@ unsigned FeaturesOf(const DrawItem& item) {
            (material.texture ? kTextured : 0u) | (item.fogless ? kFogless : 0u);
 }
 
-/// The features for what no shadow reaches of an item. A flat, plain face is lit alike all over, so there its light
-/// is worked out at its corners, and only its shine for each pixel; a matte one's shine is faint enough to be worked
-/// out at its corners too. The town's streets lit at their corners took 0.24 ms off its frame.
-unsigned Unshadowed(unsigned features, const DrawItem& item) {
-    features &= ~kShadowed;
+/// How the faces of an item are lit. A flat face faces one way all over, so its light from the sky and the sun is
+/// worked out at its corners, and only what its picture, shadows and shine change for each pixel. Where no shadow
+/// falls on a plain, matte one, even its faint shine is worked out at its corners: the town's streets so lit took
+/// 0.24 ms off its frame.
+unsigned LitBy(unsigned features, const DrawItem& item) {
     const Material& material = *item.material;
-    if (!(features & kLit) || material.texture || material.twoSided || !item.mesh->IsFlat()) return features;
+    if (!(features & kLit) || material.twoSided || !item.mesh->IsFlat()) return features;
     const bool matte = static_cast<float>(item.mesh->MostGloss()) * material.gloss <= kMatteGloss;
-    return (features & ~kLit) | (matte ? kVertexLit : kFlatLit);
+    const bool atCorners = matte && !material.texture && !(features & kShadowed);
+    return (features & ~kLit) | (atCorners ? kVertexLit : kFlatLit);
+}
+
+/// The features for what no shadow reaches of an item.
+unsigned Unshadowed(unsigned features, const DrawItem& item) {
+    return LitBy(features & ~kShadowed, item);
 }
 
 void ApplyState(const Material& material) {
@@ -214,7 +220,7 @@ void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& stat
             triangles = DrawInPieces(item);
         } else {
             const unsigned features = FeaturesOf(item);
-            Use(features & kShadowed ? features : Unshadowed(features, item)).SetItem(DescribeItem(item));
+            Use(LitBy(features, item)).SetItem(DescribeItem(item));
             triangles = Gl::Draw(*item.mesh);
         }
         statistics.triangles += triangles;
@@ -236,7 +242,7 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
     const ItemBlock described = DescribeItem(item);
     const unsigned features = FeaturesOf(item);
     if (shaded.IsEmpty() || nextMark > kLastMark) {
-        Use(shaded.IsEmpty() ? Unshadowed(features, item) : features).SetItem(described);
+        Use(shaded.IsEmpty() ? Unshadowed(features, item) : LitBy(features, item)).SetItem(described);
         return Gl::Draw(*item.mesh);
     }
     // The part that shadows can reach marks the pixels that it draws, and the rest of the mesh leaves them alone:
@@ -246,7 +252,7 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
     Clip(shaded, surfaceSize);
     glStencilFunc(GL_ALWAYS, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    Use(features).SetItem(described);
+    Use(LitBy(features, item)).SetItem(described);
     const int triangles = Gl::Draw(*item.mesh);
     Clip(drawn, surfaceSize);
     glStencilFunc(GL_NOTEQUAL, mark, 0xff);

@@ -38,6 +38,13 @@ vec3 SkyColor(vec3 direction) {
     return mix(mix(skyTop, skyHorizon, low * low), skyBottom, haze * haze) + sunGlow * (nearSun * nearSun);
 }
 
+// A colour in the `light` that reaches it.
+vec3 Tinted(vec3 albedo, vec3 light, float glow) {
+    // A colour's own hue fades least in the shade, which keeps shadows rich instead of grey.
+    light += max(1.0 - light, 0.0) * 0.45 * (albedo - min(albedo.r, min(albedo.g, albedo.b)));
+    return albedo * mix(light, vec3(1.0), glow);
+}
+
 // The colour of a surface of colour `albedo` facing `normal`, with a share `sunlight` of the sun on it, and how much
 // sun that is.
 vec3 Shade(vec3 albedo, vec3 normal, float sunlight, float glow, out float sun) {
@@ -45,9 +52,7 @@ vec3 Shade(vec3 albedo, vec3 normal, float sunlight, float glow, out float sun) 
     sun = clamp(toLight * 0.95 + 0.25, 0.0, 1.0) * sunlight;
     vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sunColor * sun;
     light += 0.11 * dot(normal.xz, toFill.xz);
-    // A colour's own hue fades least in the shade, which keeps shadows rich instead of grey.
-    light += max(1.0 - light, 0.0) * 0.45 * (albedo - min(albedo.r, min(albedo.g, albedo.b)));
-    return albedo * mix(light, vec3(1.0), glow);
+    return Tinted(albedo, light, glow);
 }
 
 // Adds the sheen and the highlight that a surface seen along `sight` shows, as far as it is glossy. The sheen
@@ -95,10 +100,10 @@ layout(location = 4) in vec4 finish;  // Gloss, glow, tint.
 out vec4 paint;
 out vec3 fromEye;
 #ifdef FLAT_LIT
-// A flat face is lit alike all over: it hands on its light, and only its shine is worked out for each pixel.
+// A flat face faces one way all over, so its light from the sky and how square it stands to the sun are its own.
 flat out vec3 facing;
+flat out vec3 skyOnFace;
 flat out float sunOnFace;
-out vec3 sheened;
 #else
 out vec3 facing;
 #endif
@@ -121,8 +126,8 @@ void main() {
 #endif
 #ifdef FLAT_LIT
     facing = normalize(normalToWorld * normal);
-    sheened = Sheened(paint.rgb);
-    paint.rgb = Shade(paint.rgb, facing, 1.0, finish.y, sunOnFace);
+    skyOnFace = mix(ambientGround, ambientSky, facing.y * 0.5 + 0.5) + 0.11 * dot(facing.xz, toFill.xz);
+    sunOnFace = clamp(dot(facing, toSun) * 0.95 + 0.25, 0.0, 1.0);
 #endif
 #ifdef VERTEX_LIT
     // Flat and matte, a face is lit alike all over, so even its faint shine is worked out at its corners.
@@ -141,10 +146,10 @@ uniform highp sampler2DShadow shadowMap;
 in vec4 paint;
 in vec3 fromEye;
 #ifdef FLAT_LIT
-// A flat face is lit alike all over: it hands on its light, and only its shine is worked out for each pixel.
+// A flat face faces one way all over, so its light from the sky and how square it stands to the sun are its own.
 flat in vec3 facing;
+flat in vec3 skyOnFace;
 flat in float sunOnFace;
-in vec3 sheened;
 #else
 in vec3 facing;
 #endif
@@ -183,7 +188,9 @@ void main() {
     surface.rgb = Lit(surface.rgb, sight, normal, Sunlight(), finishing.y, finishing.w);
 #endif
 #ifdef FLAT_LIT
-    surface.rgb = Shine(surface.rgb, sheened, sight, facing, sunOnFace, finishing.y);
+    float sun = sunOnFace * Sunlight();
+    vec3 color = Tinted(surface.rgb, skyOnFace + sunColor * sun, finishing.w);
+    surface.rgb = Shine(color, Sheened(surface.rgb), sight, facing, sun, finishing.y);
 #endif
     // A cover of 2 is opaque, 1 follows alpha, and 0 only adds light.
     float alpha = max(surface.a, glowing.w - 1.0);
