@@ -22,16 +22,14 @@ enum Feature : unsigned {
     kStars = 16,
     kFogless = 32,
     kVertexLit = 64,  ///< In place of `kLit`.
-    kFlatLit = 128,   ///< In place of `kLit`.
 };
 
-constexpr std::array<std::pair<Feature, const char*>, 7> kFeatureNames{{{kLit, "LIT"},
+constexpr std::array<std::pair<Feature, const char*>, 6> kFeatureNames{{{kLit, "LIT"},
                                                                         {kShadowed, "SHADOWED"},
                                                                         {kTextured, "TEXTURED"},
                                                                         {kStars, "STARS"},
                                                                         {kFogless, "FOGLESS"},
-                                                                        {kVertexLit, "VERTEX_LIT"},
-                                                                        {kFlatLit, "FLAT_LIT"}}};
+                                                                        {kVertexLit, "VERTEX_LIT"}}};
 
 /// A mesh whose vertices are at most this glossy, times its material's gloss, is matte: its highlight is faint
 /// enough that light worked out at the corners of its faces loses no more than a few levels of a channel.
@@ -72,21 +70,15 @@ unsigned FeaturesOf(const DrawItem& item) {
            (material.texture ? kTextured : 0u) | (item.fogless ? kFogless : 0u);
 }
 
-/// How the faces of an item are lit. A flat face faces one way all over, so its light from the sky and the sun is
-/// worked out at its corners, and only what its picture, shadows and shine change for each pixel. Where no shadow
-/// falls on a plain, matte one, even its faint shine is worked out at its corners: the town's streets so lit took
-/// 0.24 ms off its frame.
-unsigned LitBy(unsigned features, const DrawItem& item) {
-    const Material& material = *item.material;
-    if (!(features & kLit) || material.twoSided || !item.mesh->IsFlat()) return features;
-    const bool matte = static_cast<float>(item.mesh->MostGloss()) * material.gloss <= kMatteGloss;
-    const bool atCorners = matte && !material.texture && !(features & kShadowed);
-    return (features & ~kLit) | (atCorners ? kVertexLit : kFlatLit);
-}
-
-/// The features for what no shadow reaches of an item.
+/// The features for what no shadow reaches of an item. A flat, matte, plain face is lit alike all over, so there it
+/// is lit at its corners: the town's streets so lit took 0.24 ms off its frame.
 unsigned Unshadowed(unsigned features, const DrawItem& item) {
-    return LitBy(features & ~kShadowed, item);
+    features &= ~kShadowed;
+    const Material& material = *item.material;
+    const bool alike = (features & kLit) && !material.texture && !material.twoSided &&
+                       static_cast<float>(item.mesh->MostGloss()) * material.gloss <= kMatteGloss &&
+                       item.mesh->IsFlat();
+    return alike ? (features & ~kLit) | kVertexLit : features;
 }
 
 void ApplyState(const Material& material) {
@@ -220,7 +212,7 @@ void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& stat
             triangles = DrawInPieces(item);
         } else {
             const unsigned features = FeaturesOf(item);
-            Use(LitBy(features, item)).SetItem(DescribeItem(item));
+            Use(features & kShadowed ? features : Unshadowed(features, item)).SetItem(DescribeItem(item));
             triangles = Gl::Draw(*item.mesh);
         }
         statistics.triangles += triangles;
@@ -242,7 +234,7 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
     const ItemBlock described = DescribeItem(item);
     const unsigned features = FeaturesOf(item);
     if (shaded.IsEmpty() || nextMark > kLastMark) {
-        Use(shaded.IsEmpty() ? Unshadowed(features, item) : LitBy(features, item)).SetItem(described);
+        Use(shaded.IsEmpty() ? Unshadowed(features, item) : features).SetItem(described);
         return Gl::Draw(*item.mesh);
     }
     // The part that shadows can reach marks the pixels that it draws, and the rest of the mesh leaves them alone:
@@ -252,7 +244,7 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
     Clip(shaded, surfaceSize);
     glStencilFunc(GL_ALWAYS, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    Use(LitBy(features, item)).SetItem(described);
+    Use(features).SetItem(described);
     const int triangles = Gl::Draw(*item.mesh);
     Clip(drawn, surfaceSize);
     glStencilFunc(GL_NOTEQUAL, mark, 0xff);

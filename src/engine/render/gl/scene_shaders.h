@@ -38,44 +38,23 @@ vec3 SkyColor(vec3 direction) {
     return mix(mix(skyTop, skyHorizon, low * low), skyBottom, haze * haze) + sunGlow * (nearSun * nearSun);
 }
 
-// A colour in the `light` that reaches it.
-vec3 Tinted(vec3 albedo, vec3 light, float glow) {
-    // A colour's own hue fades least in the shade, which keeps shadows rich instead of grey.
-    light += max(1.0 - light, 0.0) * 0.45 * (albedo - min(albedo.r, min(albedo.g, albedo.b)));
-    return albedo * mix(light, vec3(1.0), glow);
-}
-
-// The colour of a surface of colour `albedo` facing `normal`, with a share `sunlight` of the sun on it, and how much
-// sun that is.
-vec3 Shade(vec3 albedo, vec3 normal, float sunlight, float glow, out float sun) {
+// How a surface of colour `albedo` facing `normal` looks from along `sight`, with a share `sunlight` of the sun on it.
+vec3 Lit(vec3 albedo, vec3 sight, vec3 normal, float sunlight, float gloss, float glow) {
     float toLight = dot(normal, toSun);
-    sun = clamp(toLight * 0.95 + 0.25, 0.0, 1.0) * sunlight;
+    float sun = clamp(toLight * 0.95 + 0.25, 0.0, 1.0) * sunlight;
     vec3 light = mix(ambientGround, ambientSky, normal.y * 0.5 + 0.5) + sunColor * sun;
     light += 0.11 * dot(normal.xz, toFill.xz);
-    return Tinted(albedo, light, glow);
-}
+    // A colour's own hue fades least in the shade, which keeps shadows rich instead of grey.
+    light += max(1.0 - light, 0.0) * 0.45 * (albedo - min(albedo.r, min(albedo.g, albedo.b)));
+    vec3 color = albedo * mix(light, vec3(1.0), glow);
 
-// Adds the sheen and the highlight that a surface seen along `sight` shows, as far as it is glossy. The sheen
-// turns the colour towards `sheened`.
-vec3 Shine(vec3 color, vec3 sheened, vec3 sight, vec3 normal, float sun, float gloss) {
     float toEye = -dot(normal, sight);
     vec3 mirrored = sight + normal * (2.0 * toEye);
     float rim = 1.0 - clamp(toEye, 0.0, 1.0);
     float sheen = (0.5 * rim * rim * rim + 0.05) * clamp(mirrored.y * 1.5 + 0.6, 0.0, 1.0);
     vec2 aligned = max(vec2(dot(mirrored, toSun), dot(mirrored, toFill)), 0.0);
     float highlight = dot(aligned / (48.0 - 47.0 * aligned), vec2(sun, 0.5 - 0.5 * sun));
-    return mix(color, sheened, sheen * gloss) + vec3(1.0, 0.96, 0.86) * (highlight * gloss);
-}
-
-vec3 Sheened(vec3 albedo) {
-    return skyHorizon * 0.7 + albedo * 0.5;
-}
-
-// How a surface of colour `albedo` facing `normal` looks from along `sight`, with a share `sunlight` of the sun on it.
-vec3 Lit(vec3 albedo, vec3 sight, vec3 normal, float sunlight, float gloss, float glow) {
-    float sun;
-    vec3 color = Shade(albedo, normal, sunlight, glow, sun);
-    return Shine(color, Sheened(albedo), sight, normal, sun, gloss);
+    return mix(color, skyHorizon * 0.7 + albedo * 0.5, sheen * gloss) + vec3(1.0, 0.96, 0.86) * (highlight * gloss);
 }
 )";
 
@@ -99,14 +78,7 @@ layout(location = 4) in vec4 finish;  // Gloss, glow, tint.
 
 out vec4 paint;
 out vec3 fromEye;
-#ifdef FLAT_LIT
-// A flat face faces one way all over, so its light from the sky and how square it stands to the sun are its own.
-flat out vec3 facing;
-flat out vec3 skyOnFace;
-flat out float sunOnFace;
-#else
 out vec3 facing;
-#endif
 out vec2 mapping;
 out vec3 inShadowMap;
 // What a triangle shares, its part's finish and its mesh's settings, costs the rasteriser least unblended.
@@ -124,13 +96,8 @@ void main() {
 #ifdef LIT
     facing = normalize(normalToWorld * normal);
 #endif
-#ifdef FLAT_LIT
-    facing = normalize(normalToWorld * normal);
-    skyOnFace = mix(ambientGround, ambientSky, facing.y * 0.5 + 0.5) + 0.11 * dot(facing.xz, toFill.xz);
-    sunOnFace = clamp(dot(facing, toSun) * 0.95 + 0.25, 0.0, 1.0);
-#endif
 #ifdef VERTEX_LIT
-    // Flat and matte, a face is lit alike all over, so even its faint shine is worked out at its corners.
+    // Flat and matte, a face is lit alike all over, so the light is worked out at its corners.
     paint.rgb = Lit(paint.rgb, normalize(fromEye), normalize(normalToWorld * normal), 1.0, finish.x * materialGloss,
                     finish.y);
 #endif
@@ -145,14 +112,7 @@ uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 in vec4 paint;
 in vec3 fromEye;
-#ifdef FLAT_LIT
-// A flat face faces one way all over, so its light from the sky and how square it stands to the sun are its own.
-flat in vec3 facing;
-flat in vec3 skyOnFace;
-flat in float sunOnFace;
-#else
 in vec3 facing;
-#endif
 in vec2 mapping;
 in vec3 inShadowMap;
 flat in vec4 glowing;
@@ -186,11 +146,6 @@ void main() {
 #ifdef LIT
     vec3 normal = normalize(gl_FrontFacing ? facing.xyz : -facing.xyz);
     surface.rgb = Lit(surface.rgb, sight, normal, Sunlight(), finishing.y, finishing.w);
-#endif
-#ifdef FLAT_LIT
-    float sun = sunOnFace * Sunlight();
-    vec3 color = Tinted(surface.rgb, skyOnFace + sunColor * sun, finishing.w);
-    surface.rgb = Shine(color, Sheened(surface.rgb), sight, facing, sun, finishing.y);
 #endif
     // A cover of 2 is opaque, 1 follows alpha, and 0 only adds light.
     float alpha = max(surface.a, glowing.w - 1.0);
