@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace Engine {
@@ -50,12 +51,17 @@ Bounds MeshData::Measure() const {
     return bounds;
 }
 
+std::uint64_t Mesh::NewRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 Mesh::Mesh(MeshData data) : data(std::move(data)), bounds(this->data.Measure()) {}
 
 void Mesh::Set(MeshData geometry) {
     data = std::move(geometry);
     bounds = data.Measure();
-    ++revision;
+    revision = NewRevision();
     mostGloss.reset();
     flat.reset();
     makeFar = nullptr;

@@ -55,8 +55,8 @@ public:
     const MeshData& Geometry() const { return data; }
     const Bounds& LocalBounds() const { return bounds; }
     void Set(MeshData geometry);
-    /// Goes up with every change.
-    std::uint32_t Revision() const { return revision; }
+    /// Goes up with every change, and no two meshes share one: a mesh made afresh where another was is told apart.
+    std::uint64_t Revision() const { return revision; }
     /// The glossiest of its vertices' finishes.
     std::uint8_t MostGloss() const;
     /// Whether the corners of each triangle face nearly one way, so that light worked out at them is the light all
@@ -72,9 +72,11 @@ public:
     mutable std::shared_ptr<GpuMesh> gpu;  ///< The renderer's copy.
 
 private:
+    static std::uint64_t NewRevision();
+
     MeshData data;
     Bounds bounds;
-    std::uint32_t revision = 1;
+    std::uint64_t revision = NewRevision();
     mutable std::optional<std::uint8_t> mostGloss;
     mutable std::optional<bool> flat;
     mutable std::function<std::shared_ptr<const Mesh>()> makeFar;

@@ -14,6 +14,7 @@
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/scene_pass.h"
 #include "engine/render/gl/state.h"
+#include "engine/render/kept_cover.h"
 
 namespace Engine {
 namespace {
@@ -81,8 +82,9 @@ struct Renderer::State {
         : multisampled(smoothing == Smoothing::Automatic ? !session.IsSoftware()
                                                          : smoothing == Smoothing::Multisample) {}
 
+    /// Leaves out `hidden`, and `own` where it paints that opaque and may keep it from the frame before.
     void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {},
-                    std::span<const PixelRegion> hidden = {});
+                    std::span<const PixelRegion> hidden = {}, std::optional<PixelRegion> own = {});
     void DrawToTexture(Camera& camera);
     /// Draws the cameras into the rows of `seen` of `surface`, leaving out what `overlay` covers.
     void DrawScreen(const std::vector<Camera*>& cameras, const Gl::Surface& surface, PixelRegion seen,
@@ -106,10 +108,11 @@ struct Renderer::State {
     int framesSincePlacing = 0;
     std::vector<Drawable*> drawables;
     FrameStatistics statistics;
+    KeptCover kept;  ///< Of the screen's picture.
 };
 
 void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen,
-                                 std::span<const PixelRegion> hidden) {
+                                 std::span<const PixelRegion> hidden, std::optional<PixelRegion> own) {
     const PixelRegion region = PixelRegion{IVec2(0), surface.Size()}.Part(camera.viewport);
     std::optional<PixelRegion> only;
     if (seen) only = PixelRegion{glm::max(region.min, seen->min), glm::min(region.max, seen->max)};
@@ -127,8 +130,23 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
     }
     list.Sort();
     const std::optional<Color> fill = seen ? OverBlack(FillOf(camera)) : FillOf(camera);
-    scenePass.Draw(view, environment, list, {surface, region, fill, camera.backdrop == Backdrop::Sky, only, hidden},
-                   statistics);
+    Gl::SceneTarget target{surface, region, fill, camera.backdrop == Backdrop::Sky, only, hidden};
+    // Its colours are cleared under every cover too.
+    if (fill) kept.Painted(only.value_or(region));
+    std::vector<PixelRegion> alsoOwn;
+    if (own) {
+        // Only pixels that this drawing paints whole are kept from it.
+        const PixelRegion drawn = only.value_or(region);
+        const bool whole =
+            glm::all(glm::greaterThanEqual(own->min, drawn.min)) && glm::all(glm::lessThanEqual(own->max, drawn.max));
+        if (kept.Keeps(*own, whole ? Gl::ScenePass::Drawing::Of(view, environment, list, target) : std::nullopt)) {
+            alsoOwn.assign(hidden.begin(), hidden.end());
+            alsoOwn.push_back(*own);
+            target.hidden = alsoOwn;
+            statistics.keptPixels += own->Size().x * own->Size().y;
+        }
+    }
+    scenePass.Draw(view, environment, list, target, statistics);
     if (camera.renderOnce) camera.SetEnabled(false);
 }
 
@@ -149,22 +167,33 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
     const IVec2 size = surface.Size();
     // A clear costs a software rasteriser nearly as much as a copy. What no camera paints stays unseen: it lies
     // under an opaque sheet of the interface, which is drawn over it every frame.
-    if (ClearsFirst(cameras)) ClearToBarColor(surface.Framebuffer(), seen);
+    if (ClearsFirst(cameras)) {
+        ClearToBarColor(surface.Framebuffer(), seen);
+        kept.Painted(seen);
+    }
     // Each camera leaves out what the overlay and the cameras after it paint over.
     std::vector<PixelRegion> hidden;
     for (const Area& cover : overlay.Covers()) hidden.push_back(HiddenPixels(cover, size));
     const std::size_t shared = hidden.size();
+    // What a camera paints opaque: its cover, inside its own viewport, where it paints alone.
+    const auto covered = [&](const Camera& camera) {
+        const PixelRegion cover = HiddenPixels(*camera.cover, size);
+        const PixelRegion frame = PixelRegion{IVec2(0), size}.Part(camera.viewport);
+        return PixelRegion{glm::max(cover.min, frame.min), glm::min(cover.max, frame.max)};
+    };
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         hidden.resize(shared);
+        std::optional<PixelRegion> own;
+        if (cameras[i]->cover) own = covered(*cameras[i]);
         for (std::size_t later = i + 1; later < cameras.size(); ++later) {
             const Camera& over = *cameras[later];
-            if (!over.cover) continue;
-            // It paints only inside its own viewport.
-            const PixelRegion cover = HiddenPixels(*over.cover, size);
             const PixelRegion frame = PixelRegion{IVec2(0), size}.Part(over.viewport);
-            hidden.push_back({glm::max(cover.min, frame.min), glm::min(cover.max, frame.max)});
+            // What a later camera paints over is not kept.
+            if (own && !PixelRegion{glm::max(own->min, frame.min), glm::min(own->max, frame.max)}.IsEmpty())
+                own.reset();
+            if (over.cover) hidden.push_back(covered(over));
         }
-        DrawCamera(*cameras[i], surface, seen, hidden);
+        DrawCamera(*cameras[i], surface, seen, hidden, own);
     }
 }
 
@@ -173,7 +202,10 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
     // Rows under an opaque sheet of the interface are neither drawn nor filtered.
     const PixelRegion seen = SeenPart(overlay, viewport.Size());
     if (!cameras.empty()) {
-        if (!screen || screen->Size() != viewport.Size()) screen.emplace(viewport.Size(), multisampled, true);
+        if (!screen || screen->Size() != viewport.Size()) {
+            screen.emplace(viewport.Size(), multisampled, true);
+            kept.Forget();
+        }
         DrawScreen(cameras, *screen, seen, overlay);
     }
     const bool barsShow = viewport.min != IVec2(0) || viewport.max != Screen::WindowPixels();
@@ -190,6 +222,7 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
         shower.Flush();
         screen.emplace(viewport.Size(), false, true);
         overlayPass.Forget();
+        kept.Forget();
     }
     // The frame before is read back before this one is drawn over it, once what comes first of this one is
     // prepared and its shadows handed over, since the reading waits for all that the rasteriser was handed; it is
@@ -221,6 +254,7 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
     glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
     overlayPass.DrawKept(overlay, open, statistics);
+    kept.Painted(overlay, screen->Size());
     clock.Charge(Pass::Interface, statistics);
     shower.Send();
     clock.Charge(Pass::EdgeFilter, statistics);
@@ -240,6 +274,7 @@ void Renderer::DrawFrame(const Overlay& overlay) {
         KeepCoreForThisThread();
     }
     state->statistics = {};
+    state->kept.BeginFrame();
     state->scenePass.NewFrame();
     state->clock.Start();
     state->drawables = FindLiveComponents<Drawable>();
@@ -254,6 +289,7 @@ void Renderer::DrawFrame(const Overlay& overlay) {
     const auto [origin, size] = Screen::Viewport();
     const PixelRegion viewport{origin, origin + size};
     state->DrawToWindow(onScreen, viewport, overlay);
+    state->kept.EndFrame();
 }
 
 void Renderer::DrawAlone(Object& subject, const View& view, const Environment& environment, RenderTexture& target) {

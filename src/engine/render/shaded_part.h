@@ -14,6 +14,7 @@ struct ViewRect {
 
     bool IsWhole() const { return min == Vec2(-1) && max == Vec2(1); }
     float Area() const { return (max.x - min.x) * (max.y - min.y); }
+    bool operator==(const ViewRect&) const = default;
 };
 
 /// The rectangle of a view that holds every point of the box `local`, placed in the sun's picture by `localToSun`,

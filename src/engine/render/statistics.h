@@ -25,6 +25,7 @@ struct FrameStatistics {
     int draws = 0;
     int triangles = 0;        ///< Of the scene and the overlay.
     int shadowTriangles = 0;  ///< Into shadow maps.
+    int keptPixels = 0;       ///< Of the screen's picture, left as the frame before painted them.
     std::array<PassFigures, kPassCount> passes{};
 
     PassFigures& operator[](Pass pass) { return passes[static_cast<std::size_t>(pass)]; }

@@ -29,6 +29,7 @@ struct PixelRegion {
     IVec2 Size() const { return glm::max(max - min, 0); }
     /// The pixels under `share`, which runs from 0 to 1 across this region.
     PixelRegion Part(Area share) const;
+    bool operator==(const PixelRegion&) const = default;
 };
 
 class Data;

@@ -397,6 +397,62 @@ TEST_F(RendererTest, WhatALaterCameraOrTheOverlayPaintsOverIsLeftOutEvenWhereItS
     EXPECT_EQ(OnScreen(size * 0.25f), kRed) << "a camera that is not drawn hides nothing";
 }
 
+TEST_F(RendererTest, ACameraKeepsWhatItPaintsUnderItsCoverOnlyWhileItWouldPaintItSoAndNothingElsePaintedThere) {
+    // A pad over the lower half, whose camera paints it all with a square of its own.
+    const Vec2 size = Screen::Size();
+    Camera& pad = SpawnJson(R"({"position": [0, 0, -100], "camera": {"orthographic": 1, "layers": [9],
+                                 "backdrop": "none", "depth": 1}})")
+                      .Require<Camera>();
+    pad.viewport = {{0, 0}, {1, 0.5f}};
+    pad.cover = Area{{0, 0}, size * Vec2(1, 0.5f)};
+    auto& paper = SpawnSquares(R"({"layer": 9, "position": [0, 0, -90], "scale": 10,
+                                   "material": {"color": "#00ff00", "unlit": true}})")
+                      .Require<MeshRenderer>();
+    auto& scene =
+        SpawnSquares(R"({"position": [0, 0, 6], "scale": 40, "material": {"unlit": true}})").Require<MeshRenderer>();
+    camera.backdrop = Backdrop::Sky;
+    const Vec2 onPad = size * Vec2(0.5f, 0.25f), above = size * Vec2(0.5f, 0.75f);
+    const auto drawn = [&](Color32 background) {
+        scene.OwnMaterial().color = Unpack(background);
+        Draw();
+        EXPECT_EQ(OnScreen(above), background);
+        return OnScreen(onPad);
+    };
+    EXPECT_EQ(drawn(kBlue), kGreen);
+    EXPECT_EQ(renderer->Statistics().keptPixels, 0);
+    EXPECT_EQ(drawn(kRed), kGreen);
+    EXPECT_GT(renderer->Statistics().keptPixels, 0) << "kept while the scene beside it changes";
+
+    paper.OwnMaterial().color = Unpack(kBlue);
+    EXPECT_EQ(drawn(kRed), kBlue) << "a changed material";
+    EXPECT_EQ(renderer->Statistics().keptPixels, 0);
+    MeshData red = paper.mesh->Geometry();
+    for (Vertex& vertex : red.vertices) vertex.color = kRed;
+    paper.mesh->Set(red);
+    paper.OwnMaterial().color = kWhite;
+    EXPECT_EQ(drawn(kBlue), kRed) << "a changed mesh";
+
+    pad.SetEnabled(false);
+    EXPECT_EQ(drawn(kBlue), kBlue);
+    pad.SetEnabled(true);
+    EXPECT_EQ(drawn(kGreen), kRed) << "after a frame that it did not paint";
+
+    // A veil of the overlay over the pad: each frame blends it once over what the pad paints.
+    overlay.AddRectangle(nullptr, {{-20, -20}, {size.x + 40, size.y / 2 + 20}}, {0, 0, 0, 0.5f});
+    const Color32 veiled = drawn(kGreen);
+    EXPECT_NE(veiled, kRed);
+    EXPECT_EQ(drawn(kGreen), veiled) << "not blended again over the frame before's";
+    overlay.Clear();
+    EXPECT_EQ(drawn(kGreen), kRed) << "gone with the veil";
+
+    camera.backdrop = Backdrop::Color;
+    for (int frame = 0; frame < 2; ++frame) {
+        camera.background = Unpack(kBlue);
+        Draw();
+        EXPECT_EQ(OnScreen(onPad), kRed) << "over a camera that clears its colours under it";
+    }
+}
+
 TEST_F(RendererTest, TexturesFollowEditsHaveNoFringesAndOutliveARenderer) {
     camera.background = kWhite;
     const auto texture = std::make_shared<Texture>(Picture({2, 2}, Pack(kClear)));

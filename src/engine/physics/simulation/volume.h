@@ -33,7 +33,7 @@ struct alignas(64) Volume {
 private:
     const Object* object = nullptr;  ///< The collider's, once it has been looked at.
     std::uint32_t poseRevision = 0;
-    std::uint32_t meshRevision = 0;
+    std::uint64_t meshRevision = 0;
     MeshPtr mesh;
     bool followsMesh = false;  ///< A mesh collider, which catches up with its mesh.
     bool meshGiven = false;    ///< The collider names its mesh; else it takes its renderer's.

@@ -27,7 +27,7 @@ struct GpuMesh {
     Gl::Handle layout{Gl::Handle::Kind::VertexArray};
     Gl::Handle vertexBuffer{Gl::Handle::Kind::Buffer};
     Gl::Handle indexBuffer{Gl::Handle::Kind::Buffer};
-    std::uint32_t revision = 0;
+    std::uint64_t revision = 0;
 
 private:
     std::size_t stride;

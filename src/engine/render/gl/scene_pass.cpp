@@ -158,6 +158,27 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     pacer.Finish();
 }
 
+std::optional<ScenePass::Drawing> ScenePass::Drawing::Of(const View& view, const Environment& environment,
+                                                         const DrawList& list, const SceneTarget& target) {
+    if (!list.Casters().empty()) return std::nullopt;
+    Drawing drawing;
+    drawing.block = Describe(view, environment, list.SunView());
+    drawing.region = target.region;
+    drawing.fill = target.fill;
+    drawing.sky = target.sky;
+    const auto describe = [](std::span<const DrawItem> items, std::vector<Item>& into) {
+        into.reserve(items.size());
+        for (const DrawItem& item : items) {
+            const Material& material = *item.material;
+            const std::uint64_t picture = material.texture ? Bind(*material.texture, material.repeat).version : 0;
+            into.push_back({item.mesh, item.mesh->Revision(), material, picture, item.matrix, item.fogless});
+        }
+    };
+    describe(list.Opaque(), drawing.opaque);
+    describe(list.Blended(), drawing.blended);
+    return drawing;
+}
+
 ScenePass::PassBlock ScenePass::Describe(const View& view, const Environment& environment, const View& sunView) {
     const Sky& sky = environment.sky;
     // The sky is endlessly far away, so even an orthographic lens sees it in perspective.

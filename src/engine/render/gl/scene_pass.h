@@ -46,8 +46,39 @@ private:
         Vec4 eye, toSun, sunColor, ambientSky, ambientGround;
         Vec4 skyTop, skyHorizon, skyBottom, sunGlow;
         Vec4 viewRight, viewUp, viewForward, toFill;
+
+        bool operator==(const PassBlock&) const = default;
     };
 
+public:
+    /// All that the pixels of a drawing of a view hang on, to tell a drawing that would paint the very pixels of the
+    /// one before.
+    class Drawing {
+    public:
+        /// None where its pixels hang on more than its list and its view: on the shadows of what it shows.
+        static std::optional<Drawing> Of(const View& view, const Environment& environment, const DrawList& list,
+                                         const SceneTarget& target);
+        bool operator==(const Drawing&) const = default;
+
+    private:
+        struct Item {
+            const Mesh* mesh;
+            std::uint64_t revision;  ///< No two meshes share one, so a mesh made afresh where another was differs.
+            Material material;       ///< Holds its picture, whose address is then never another's.
+            std::uint64_t picture;
+            Mat4 matrix;
+            bool fogless;
+            bool operator==(const Item&) const = default;
+        };
+
+        PassBlock block;
+        PixelRegion region;
+        std::optional<Color> fill;
+        bool sky = false;
+        std::vector<Item> opaque, blended;
+    };
+
+private:
     static PassBlock Describe(const View& view, const Environment& environment, const View& sunView);
     /// Switches to the program with these features, building it the first time.
     const Program& Use(unsigned features);
