@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/scene.h"
@@ -82,7 +83,8 @@ struct Renderer::State {
         : multisampled(smoothing == Smoothing::Automatic ? !session.IsSoftware()
                                                          : smoothing == Smoothing::Multisample) {}
 
-    /// Leaves out `hidden`, and `own` where it paints that opaque and may keep it from the frame before.
+    /// Onto the screen's picture where `seen` is given. Leaves out `hidden`, and `own` where it paints that opaque and
+    /// may keep it from the frame before.
     void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {},
                     std::span<const PixelRegion> hidden = {}, std::optional<PixelRegion> own = {});
     void DrawToTexture(Camera& camera);
@@ -109,6 +111,9 @@ struct Renderer::State {
     std::vector<Drawable*> drawables;
     FrameStatistics statistics;
     KeptCover kept;  ///< Of the screen's picture.
+    /// Whether this frame's drawing painted where it leaves out what covers it too: a clear of colours, or a mesh
+    /// drawn whatever lies before it.
+    bool paintedUnderCovers = false;
 };
 
 void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen,
@@ -131,8 +136,15 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
     list.Sort();
     const std::optional<Color> fill = seen ? OverBlack(FillOf(camera)) : FillOf(camera);
     Gl::SceneTarget target{surface, region, fill, camera.backdrop == Backdrop::Sky, only, hidden};
-    // Its colours are cleared under every cover too.
-    if (fill) kept.Painted(only.value_or(region));
+    // On the screen's picture, its colours are cleared under every cover too, and so are drawn meshes that pass no
+    // depth test.
+    const auto ignoresDepth = [](const DrawItem& item) { return !item.material->depthTest; };
+    const bool onScreen = seen.has_value();
+    if (onScreen && (fill || std::ranges::any_of(list.Opaque(), ignoresDepth) ||
+                     std::ranges::any_of(list.Blended(), ignoresDepth))) {
+        kept.Painted(only.value_or(region));
+        paintedUnderCovers = true;
+    }
     std::vector<PixelRegion> alsoOwn;
     if (own) {
         // Only pixels that this drawing paints whole are kept from it.
@@ -170,6 +182,7 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
     if (ClearsFirst(cameras)) {
         ClearToBarColor(surface.Framebuffer(), seen);
         kept.Painted(seen);
+        paintedUnderCovers = true;
     }
     // Each camera leaves out what the overlay and the cameras after it paint over.
     std::vector<PixelRegion> hidden;
@@ -245,6 +258,7 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     // Only these rows are drawn afresh; the rest lies under an opaque sheet of the interface.
     const PixelRegion open = SeenPart(overlay, viewport.Size());
     const PixelRegion seen = cameras.empty() ? PixelRegion{} : open;
+    paintedUnderCovers = false;
     DrawScreen(cameras, *screen, open, overlay);
     // Where the interface covers every camera, none drew, and the frame before is read back only now.
     scenePass.BeforeTarget({});
@@ -253,7 +267,8 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     shower.Filter();
     // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
     glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
-    overlayPass.DrawKept(overlay, open, statistics);
+    // What the scene left out under the overlay's covers still shows the overlay as it last drew there.
+    overlayPass.DrawKept(overlay, open, !paintedUnderCovers, statistics);
     kept.Painted(overlay, screen->Size());
     clock.Charge(Pass::Interface, statistics);
     shower.Send();

@@ -453,6 +453,45 @@ TEST_F(RendererTest, ACameraKeepsWhatItPaintsUnderItsCoverOnlyWhileItWouldPaintI
     }
 }
 
+TEST_F(RendererTest, AnUnchangedPanelOfTheOverlayIsDrawnAgainWhereverTheSceneMayHavePaintedUnderIt) {
+    // A panel in the middle, with the screen's sides open, over a scene that changes.
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const Area panel{middle - Screen::Size() * 0.25f, Screen::Size() * 0.5f};
+    overlay.AddRectangle(nullptr, panel, Unpack(kGreen));
+    overlay.AddCover(panel);
+    auto& scene =
+        SpawnSquares(R"({"position": [0, 0, 6], "scale": 40, "material": {"unlit": true}})").Require<MeshRenderer>();
+    camera.backdrop = Backdrop::Sky;
+    const Vec2 beside{middle.x, Screen::Size().y * 0.1f};
+    const auto drawn = [&](Color32 behind) {
+        scene.OwnMaterial().color = Unpack(behind);
+        Draw();
+        EXPECT_EQ(OnScreen(beside), behind);
+        return OnScreen(middle);
+    };
+    EXPECT_EQ(drawn(kBlue), kGreen);
+    EXPECT_EQ(drawn(kRed), kGreen);
+
+    Object& onTop =
+        SpawnSquares(R"({"position": [0, 0, 5], "material": {"color": "#0000ff", "unlit": true, "depthTest": false}})");
+    EXPECT_EQ(drawn(kRed), kGreen) << "over a mesh that passes no depth test";
+    onTop.SetActive(false);
+    EXPECT_EQ(drawn(kBlue), kGreen);
+
+    camera.backdrop = Backdrop::Color;
+    for (int frame = 0; frame < 2; ++frame) {
+        camera.background = Unpack(kRed);
+        Draw();
+        EXPECT_EQ(OnScreen(middle), kGreen) << "over a camera that clears its colours under it";
+    }
+    camera.backdrop = Backdrop::None;
+    camera.viewport = {{0, 0}, {1, 0.75f}};
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_EQ(OnScreen(middle), kGreen) << "over a picture cleared for a camera that paints part of it";
+    }
+}
+
 TEST_F(RendererTest, TexturesFollowEditsHaveNoFringesAndOutliveARenderer) {
     camera.background = kWhite;
     const auto texture = std::make_shared<Texture>(Picture({2, 2}, Pack(kClear)));

@@ -86,12 +86,19 @@ void OverlayPass::DrawLayers(const Overlay& overlay, FrameStatistics& statistics
     }
 }
 
-void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, FrameStatistics& statistics) {
+void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, bool leftOutStand, FrameStatistics& statistics) {
     const bool same = kept && next == last;
     std::swap(next, last);
     kept = true;
+    const bool leavesOut = same && leftOutStand;
+    if (leavesOut) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, kLeftOutMark, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     DrawBatches(overlay, last.screenSize, last.viewport, same ? std::optional(fresh) : std::nullopt, statistics, true,
                 mesh);
+    if (leavesOut) glDisable(GL_STENCIL_TEST);
 }
 
 void OverlayPass::DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport,

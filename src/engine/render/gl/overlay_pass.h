@@ -29,9 +29,11 @@ public:
     /// Draws into a picture that keeps its pixels from frame to frame, leaving each pixel's alpha as the share of it
     /// that the overlay leaves uncovered, so that the edge filter can tell the two apart. Where the overlay and its
     /// pictures are as they were when it last drew there, only `fresh`, what has been drawn over since, is drawn
-    /// again: the rest still shows it. Half of a shop's screen is such a sheet, and drawing it cost the rasteriser
-    /// as much as the scene above it.
-    void DrawKept(const Overlay& overlay, PixelRegion fresh, FrameStatistics& statistics);
+    /// again, less the pixels marked as left out if `leftOutStand`, which nothing has drawn over since: the rest still
+    /// shows it. Half of a shop's screen is such a sheet, and drawing it cost the rasteriser as much as the scene
+    /// above it; the climb's "Pick your ride" is a panel with the screen's sides open, drawn whole, which cost 6.5 ms
+    /// of work a frame.
+    void DrawKept(const Overlay& overlay, PixelRegion fresh, bool leftOutStand, FrameStatistics& statistics);
     /// The picture that `DrawKept` drew into is gone, or was drawn over outside what it was told.
     void Forget() { kept = false; }
 

@@ -97,17 +97,19 @@ void Clip(PixelRegion drawn, IVec2 surface) {
     Switch(GL_SCISSOR_TEST, drawn.min != IVec2(0) || drawn.max != surface);
 }
 
-/// Gives the hidden parts a depth that no pixel passes, so that nothing there is shaded.
+/// Gives the hidden parts a depth that no pixel passes, so that nothing there is shaded, and marks them so.
 void KeepOut(std::span<const PixelRegion> hidden, PixelRegion drawn) {
     glClearDepthf(0);
+    glClearStencil(kLeftOutMark);
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRegion& part : hidden) {
         const PixelRegion cut{glm::max(part.min, drawn.min), glm::min(part.max, drawn.max)};
         if (cut.IsEmpty()) continue;
         SetScissor(cut);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     glClearDepthf(1);
+    glClearStencil(0);
 }
 
 void Begin(const SceneTarget& target) {

@@ -9,6 +9,7 @@
 #include "engine/render/gl/flush_pacer.h"
 #include "engine/render/gl/pass_clock.h"
 #include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/state.h"
 #include "engine/render/gl/surface.h"
 
 namespace Engine::Gl {
@@ -99,7 +100,7 @@ private:
     PassBlock block{};
     PixelRegion region;  ///< Of the surface, what the view covers.
     PixelRegion drawn;   ///< Of that, what is drawn.
-    static constexpr GLint kLastMark = 255;
+    static constexpr GLint kLastMark = kLeftOutMark - 1;
     GLint nextMark = 1;  ///< In the stencil, for the next receiver drawn in two parts.
     IVec2 surfaceSize{0};
     const Program* inUse = nullptr;

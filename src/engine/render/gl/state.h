@@ -6,6 +6,9 @@
 
 namespace Engine::Gl {
 
+/// In the stencil, the pixels that a camera left out, since something drawn later paints over them.
+inline constexpr GLint kLeftOutMark = 0xff;
+
 inline void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
