@@ -2,8 +2,41 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace Engine {
+
+namespace {
+
+/// The rectangle that `a` and `b` make together, where they share a whole side: within a thousandth of a unit.
+std::optional<Area> Joined(const Area& a, const Area& b) {
+    const auto near = [](float x, float y) { return std::abs(x - y) <= 1e-3f; };
+    for (int along = 0; along < 2; ++along) {
+        const int across = 1 - along;
+        if (!near(a.origin[across], b.origin[across]) || !near(a.size[across], b.size[across])) continue;
+        const Area& low = a.origin[along] <= b.origin[along] ? a : b;
+        const Area& high = &low == &a ? b : a;
+        if (!near(low.End()[along], high.origin[along])) continue;
+        Area joined = low;
+        joined.size[along] = high.End()[along] - low.origin[along];
+        return joined;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Overlay::AddCover(Area area) {
+    covers.push_back(area);
+    // A sliced image adds its pieces row by row: each row joins up, and then the rows.
+    while (covers.size() >= 2) {
+        const std::optional<Area> joined = Joined(covers[covers.size() - 2], covers.back());
+        if (!joined) break;
+        covers.pop_back();
+        covers.back() = *joined;
+    }
+}
 
 void Overlay::Clear() {
     vertices.clear();
@@ -40,7 +73,7 @@ void Overlay::AppendCovers(const Overlay& other, Vec2 offset) {
     for (const Area& cover : other.covers) {
         const Area moved{cover.origin + offset, cover.size};
         const Area seen = clip ? Overlap(*clip, moved) : moved;
-        if (seen.size.x > 0 && seen.size.y > 0) covers.push_back(seen);
+        if (seen.size.x > 0 && seen.size.y > 0) AddCover(seen);
     }
 }
 

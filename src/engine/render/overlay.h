@@ -47,7 +47,9 @@ public:
     void AddRectangle(const TexturePtr& texture, Area area, Color color, Area uv = {Vec2(0), Vec2(1)});
     /// Tells that what has been added paints all of `area`, in screen units, fully opaque, so that the scene under it
     /// need not be drawn.
-    void AddCover(Area area) { covers.push_back(area); }
+    /// Joins it to the covers before it where they make one rectangle, as the pieces of a sliced image do, so that
+    /// what is left out around each cover for the edge filter is not left out between them too.
+    void AddCover(Area area);
     /// Adds what `other` draws, and what it covers, moved by `offset` and cut to the clip of this overlay.
     void Append(const Overlay& other, Vec2 offset);
     /// Adds only what `other` covers, so moved and cut.

@@ -1,4 +1,5 @@
 #include "engine/render/cover.h"
+#include "engine/render/overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,41 @@ TEST(OpenRows, LeaveOutOnlyRowsThatSheetsCoverFromEdgeToEdge) {
         EXPECT_NEAR(open.low, test.open.low, 1e-5f) << test.what;
         EXPECT_NEAR(open.high, test.open.high, 1e-5f) << test.what;
         EXPECT_EQ(open.IsEmpty(), test.open.IsEmpty()) << test.what;
+    }
+}
+
+TEST(Overlay, JoinsCoversThatMakeOneRectangleAsTheyAreAdded) {
+    struct Case {
+        const char* what;
+        std::vector<Area> added;
+        std::vector<Area> covers;
+    };
+    // The nine pieces of a sliced panel, row by row from the bottom.
+    std::vector<Area> panel;
+    for (const float y : {0.0f, 20.0f, 80.0f}) {
+        const float height = y == 20 ? 60 : 20;
+        for (const auto& [x, width] : {std::pair{0.0f, 15.0f}, {15.0f, 70.0f}, {85.0f, 15.0f}}) {
+            panel.push_back({{x, y}, {width, height}});
+        }
+    }
+    const Case cases[] = {
+        {"a sliced panel", panel, {{{0, 0}, {100, 100}}}},
+        {"side by side", {{{0, 0}, {10, 5}}, {{10, 0}, {4, 5}}}, {{{0, 0}, {14, 5}}}},
+        {"added right to left", {{{10, 0}, {4, 5}}, {{0, 0}, {10, 5}}}, {{{0, 0}, {14, 5}}}},
+        {"a gap between", {{{0, 0}, {10, 5}}, {{10.01f, 0}, {4, 5}}}, {{{0, 0}, {10, 5}}, {{10.01f, 0}, {4, 5}}}},
+        {"of other heights", {{{0, 0}, {10, 5}}, {{10, 0}, {4, 6}}}, {{{0, 0}, {10, 5}}, {{10, 0}, {4, 6}}}},
+        {"overlapping", {{{0, 0}, {10, 5}}, {{5, 0}, {10, 5}}}, {{{0, 0}, {10, 5}}, {{5, 0}, {10, 5}}}},
+    };
+    for (const Case& test : cases) {
+        Overlay overlay;
+        for (const Area& area : test.added) overlay.AddCover(area);
+        ASSERT_EQ(overlay.Covers().size(), test.covers.size()) << test.what;
+        for (std::size_t i = 0; i < test.covers.size(); ++i) {
+            EXPECT_NEAR(overlay.Covers()[i].origin.x, test.covers[i].origin.x, 1e-4f) << test.what;
+            EXPECT_NEAR(overlay.Covers()[i].origin.y, test.covers[i].origin.y, 1e-4f) << test.what;
+            EXPECT_NEAR(overlay.Covers()[i].size.x, test.covers[i].size.x, 1e-4f) << test.what;
+            EXPECT_NEAR(overlay.Covers()[i].size.y, test.covers[i].size.y, 1e-4f) << test.what;
+        }
     }
 }
 
