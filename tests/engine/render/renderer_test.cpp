@@ -33,6 +33,21 @@ protected:
 
     Color32 InWorld(Vec3 point) const { return OnScreen(camera.WorldToScreenPoint(point)); }
 
+    /// One unlit colour behind everything the camera sees, under the sky, to change from frame to frame.
+    MeshRenderer& SpawnBackground() {
+        camera.backdrop = Backdrop::Sky;
+        return SpawnSquares(R"({"position": [0, 0, 6], "scale": 40, "material": {"unlit": true}})")
+            .Require<MeshRenderer>();
+    }
+
+    /// Draws with `background` showing `behind`, seen at `beside`, and gives what shows at `at`.
+    Color32 DrawnOver(MeshRenderer& background, Color32 behind, Vec2 beside, Vec2 at) {
+        background.OwnMaterial().color = Unpack(behind);
+        Draw();
+        EXPECT_EQ(OnScreen(beside), behind);
+        return OnScreen(at);
+    }
+
     Platform::Window window{"", kWindowSize, Platform::Window::Kind::Offscreen};
     std::optional<Renderer> renderer{std::in_place};
     Camera& camera = SpawnJson(R"({"camera": {"backdrop": "color"}})").Require<Camera>();
@@ -408,16 +423,9 @@ TEST_F(RendererTest, ACameraKeepsWhatItPaintsUnderItsCoverOnlyWhileItWouldPaintI
     auto& paper = SpawnSquares(R"({"layer": 9, "position": [0, 0, -90], "scale": 10,
                                    "material": {"color": "#00ff00", "unlit": true}})")
                       .Require<MeshRenderer>();
-    auto& scene =
-        SpawnSquares(R"({"position": [0, 0, 6], "scale": 40, "material": {"unlit": true}})").Require<MeshRenderer>();
-    camera.backdrop = Backdrop::Sky;
+    MeshRenderer& scene = SpawnBackground();
     const Vec2 onPad = size * Vec2(0.5f, 0.25f), above = size * Vec2(0.5f, 0.75f);
-    const auto drawn = [&](Color32 background) {
-        scene.OwnMaterial().color = Unpack(background);
-        Draw();
-        EXPECT_EQ(OnScreen(above), background);
-        return OnScreen(onPad);
-    };
+    const auto drawn = [&](Color32 behind) { return DrawnOver(scene, behind, above, onPad); };
     EXPECT_EQ(drawn(kBlue), kGreen);
     EXPECT_EQ(renderer->Statistics().keptPixels, 0);
     EXPECT_EQ(drawn(kRed), kGreen);
@@ -459,16 +467,9 @@ TEST_F(RendererTest, AnUnchangedPanelOfTheOverlayIsDrawnAgainWhereverTheSceneMay
     const Area panel{middle - Screen::Size() * 0.25f, Screen::Size() * 0.5f};
     overlay.AddRectangle(nullptr, panel, Unpack(kGreen));
     overlay.AddCover(panel);
-    auto& scene =
-        SpawnSquares(R"({"position": [0, 0, 6], "scale": 40, "material": {"unlit": true}})").Require<MeshRenderer>();
-    camera.backdrop = Backdrop::Sky;
+    MeshRenderer& scene = SpawnBackground();
     const Vec2 beside{middle.x, Screen::Size().y * 0.1f};
-    const auto drawn = [&](Color32 behind) {
-        scene.OwnMaterial().color = Unpack(behind);
-        Draw();
-        EXPECT_EQ(OnScreen(beside), behind);
-        return OnScreen(middle);
-    };
+    const auto drawn = [&](Color32 behind) { return DrawnOver(scene, behind, beside, middle); };
     EXPECT_EQ(drawn(kBlue), kGreen);
     EXPECT_EQ(drawn(kRed), kGreen);
 
