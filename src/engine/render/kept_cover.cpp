@@ -1,18 +1,8 @@
 #include "engine/render/kept_cover.h"
 
-#include <algorithm>
-
 #include "engine/core/screen.h"
 
 namespace Engine {
-namespace {
-
-bool Overlap(PixelRegion a, PixelRegion b) {
-    return PixelRegion{glm::max(a.min, b.min), glm::min(a.max, b.max)}.IsEmpty() == false;
-}
-
-}  // namespace
-
 bool KeptCover::Keeps(PixelRegion pixels, std::optional<Gl::ScenePass::Drawing> drawing) {
     const bool same = kept && drawing && kept->pixels == pixels && kept->drawing == *drawing;
     painted = true;
@@ -25,7 +15,7 @@ bool KeptCover::Keeps(PixelRegion pixels, std::optional<Gl::ScenePass::Drawing> 
 }
 
 void KeptCover::Painted(PixelRegion region) {
-    if (kept && Overlap(region, kept->pixels)) kept.reset();
+    if (kept && !region.Meet(kept->pixels).IsEmpty()) kept.reset();
 }
 
 void KeptCover::Painted(const Overlay& overlay, IVec2 size) {

@@ -120,7 +120,7 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
                                  std::span<const PixelRegion> hidden, std::optional<PixelRegion> own) {
     const PixelRegion region = PixelRegion{IVec2(0), surface.Size()}.Part(camera.viewport);
     std::optional<PixelRegion> only;
-    if (seen) only = PixelRegion{glm::max(region.min, seen->min), glm::min(region.max, seen->max)};
+    if (seen) only = region.Meet(*seen);
     // Under an opaque sheet of the interface from side to side, nothing of it would be seen.
     if (only && only->IsEmpty()) {
         if (camera.renderOnce) camera.SetEnabled(false);
@@ -192,7 +192,7 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
     const auto covered = [&](const Camera& camera) {
         const PixelRegion cover = HiddenPixels(*camera.cover, size);
         const PixelRegion frame = PixelRegion{IVec2(0), size}.Part(camera.viewport);
-        return PixelRegion{glm::max(cover.min, frame.min), glm::min(cover.max, frame.max)};
+        return cover.Meet(frame);
     };
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         hidden.resize(shared);
@@ -202,8 +202,7 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
             const Camera& over = *cameras[later];
             const PixelRegion frame = PixelRegion{IVec2(0), size}.Part(over.viewport);
             // What a later camera paints over is not kept.
-            if (own && !PixelRegion{glm::max(own->min, frame.min), glm::min(own->max, frame.max)}.IsEmpty())
-                own.reset();
+            if (own && !own->Meet(frame).IsEmpty()) own.reset();
             if (over.cover) hidden.push_back(covered(over));
         }
         DrawCamera(*cameras[i], surface, seen, hidden, own);

@@ -29,6 +29,8 @@ struct PixelRegion {
     IVec2 Size() const { return glm::max(max - min, 0); }
     /// The pixels under `share`, which runs from 0 to 1 across this region.
     PixelRegion Part(Area share) const;
+    /// The pixels that both hold.
+    PixelRegion Meet(PixelRegion other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const PixelRegion&) const = default;
 };
 

@@ -118,7 +118,7 @@ void OverlayPass::DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegi
         std::optional<PixelRegion> cut = only;
         if (batch.clip) {
             const PixelRegion clip = viewport.Part({batch.clip->origin / screenSize, batch.clip->size / screenSize});
-            cut = only ? PixelRegion{glm::max(clip.min, only->min), glm::min(clip.max, only->max)} : clip;
+            cut = only ? clip.Meet(*only) : clip;
         }
         if (cut && cut->IsEmpty()) continue;
         Switch(GL_SCISSOR_TEST, cut.has_value());

@@ -103,7 +103,7 @@ void KeepOut(std::span<const PixelRegion> hidden, PixelRegion drawn) {
     glClearStencil(kLeftOutMark);
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRegion& part : hidden) {
-        const PixelRegion cut{glm::max(part.min, drawn.min), glm::min(part.max, drawn.max)};
+        const PixelRegion cut = part.Meet(drawn);
         if (cut.IsEmpty()) continue;
         SetScissor(cut);
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
