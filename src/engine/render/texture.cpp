@@ -14,6 +14,7 @@ Texture::Texture(Picture picture, Sampling sampling) : sampling(sampling), size(
 }
 
 const Picture& Texture::Pixels() const {
+    AwaitReading();
     if (picture.pixels.empty() && !source.empty()) picture = ReadPng(source);
     return picture;
 }
@@ -37,6 +38,7 @@ void Texture::MarkChanged(PixelRegion region) {
 }
 
 void Texture::Set(Picture replacement) {
+    AwaitReading();
     source.clear();
     picture = std::move(replacement);
     size = picture.size;
@@ -49,7 +51,20 @@ PixelRegion Texture::TakeChanges() {
 }
 
 void Texture::ReleasePixels() {
+    AwaitReading();
     if (!source.empty() && changed.IsEmpty()) picture = {};
+}
+
+void Texture::ReadAhead(std::function<void(const Picture&)> then) {
+    AwaitReading();
+    reading = Job([this, then = std::move(then)] {
+        if (picture.pixels.empty() && !source.empty()) picture = ReadPng(source);
+        then(picture);
+    });
+}
+
+void Texture::AwaitReading() const {
+    reading.Complete();
 }
 
 CoverageTexture::CoverageTexture(IVec2 size, Sampling sampling)

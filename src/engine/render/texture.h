@@ -1,10 +1,11 @@
 #pragma once
 
-#include <span>
-
+#include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
+#include "engine/jobs/job.h"
 #include "engine/math/geometry.h"
 #include "engine/render/picture.h"
 
@@ -63,6 +64,12 @@ public:
     /// Lets main memory go of the pixels of an unedited picture file, which the graphics card now has. For the
     /// renderer.
     void ReleasePixels();
+    /// Reads a picture file's pixels, if main memory has none yet, on a job thread, and then hands them to `then`
+    /// there: for pictures about to be drawn for the first time, so that they are read side by side rather than one
+    /// after another as they are drawn. What reads the pixels waits for it, as `opacity` must.
+    void ReadAhead(std::function<void(const Picture&)> then);
+    /// Waits for the reading ahead, if one is under way.
+    void AwaitReading() const;
 
     Sampling sampling;
     std::shared_ptr<GpuTexture> gpu;          ///< The renderer's copy.
@@ -78,6 +85,7 @@ private:
     mutable Picture picture;
     PixelRegion changed;
     std::filesystem::path source;  ///< The file, while the pixels are still those of it.
+    mutable Job reading;           ///< Last, so that it ends before what it reads and writes.
 };
 
 /// A texture that a camera draws into. It has no pixels in main memory, and is transparent until drawn.

@@ -1,4 +1,5 @@
 #include "engine/ui/interface.h"
+#include "engine/ui/opacity.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/tree.h"
 
@@ -29,6 +30,7 @@ void DrawTree(const Object& object, Brush brush) {
 const Overlay& BuildOverlay() {
     static Overlay overlay;
     overlay.Clear();
+    BeginInterfaceFrame();
     Canvas::FollowScreen();
     for (const Canvas* canvas : Canvas::Shown()) DrawTree(canvas->Self(), {&overlay, canvas->Self().Matrix()});
     return overlay;

@@ -24,7 +24,9 @@ using TexelBox = std::array<int, 4>;  // Left, bottom, right, top: the last two 
 /// Which texels lie `kReach` or more from any that is not fully opaque, which are that far from any of another colour,
 /// and the answers already given.
 struct TextureOpacity {
-    explicit TextureOpacity(const Picture& picture);
+    explicit TextureOpacity(std::uint64_t asked) : asked(asked) {}
+    /// Learns it all from the pixels, on a job thread while the picture is read ahead.
+    void Learn(const Picture& picture);
 
     bool Safe(int x, int y) const { return (safe[SafeWord(x, y)] >> (x % 64) & 1) != 0; }
     std::size_t SafeWord(int x, int y) const { return static_cast<std::size_t>(y) * safeWordsARow + x / 64; }
@@ -33,10 +35,12 @@ struct TextureOpacity {
     /// The colour of every texel of `box`, if each lies far enough from any other colour.
     std::optional<Color32> FlatColour(TexelBox box) const;
 
+    std::uint64_t asked;  ///< The frame of the interface that first asked, in which it is not yet known.
+    bool known = false;   ///< Whether the picture had pixels in main memory to learn from.
     IVec2 size;
     /// A bit for each texel, a row starting a word: a picture kept for the interface holds an eighth of a byte a texel
     /// for it rather than a byte.
-    int safeWordsARow;
+    int safeWordsARow = 0;
     std::vector<std::uint64_t> safe;
     /// For each texel, 1 more than the place in `flatColours` of the colour around it, or 0 where it is not flat: two
     /// texels to a byte where there are fewer than 16 colours, as in most pictures.
@@ -115,8 +119,10 @@ void FindFlat(const Picture& picture, std::vector<std::uint8_t>& flat, std::vect
     const auto same = [&](int x, int y) {
         return alongRows[at(x, y)] && alongRows[at(x, y + 1)] && texels[at(x, y)] == texels[at(x, y + 1)];
     };
+    // Each texel's count from above is read once, where the count from below reaches it, which then leaves there
+    // whether the texel is even: one array for both keeps pictures read side by side a byte a texel smaller.
     std::vector<std::uint8_t> fromAbove(picture.pixels.size());
-    std::vector<std::uint8_t> even(picture.pixels.size());
+    std::vector<std::uint8_t>& even = fromAbove;
     EachStrip(picture.size, [&](int left, int right) {
         for (int x = left; x < right; ++x) fromAbove[at(x, 0)] = 1;
         for (int y = 1; y < height; ++y) {
@@ -156,12 +162,14 @@ void FindFlat(const Picture& picture, std::vector<std::uint8_t>& flat, std::vect
 
 }  // namespace
 
-TextureOpacity::TextureOpacity(const Picture& picture)
-    : size(picture.size),
-      safeWordsARow((picture.size.x + 63) / 64),
-      safe(static_cast<std::size_t>(safeWordsARow) * picture.size.y),
-      flat(picture.pixels.size()) {
+void TextureOpacity::Learn(const Picture& picture) {
     static_assert(kStripWidth % 64 == 0, "each strip of columns writes whole words of `safe`");
+    if (picture.pixels.empty()) return;
+    known = true;
+    size = picture.size;
+    safeWordsARow = (size.x + 63) / 64;
+    safe.assign(static_cast<std::size_t>(safeWordsARow) * size.y, 0);
+    flat.assign(picture.pixels.size(), 0);
     FindFlat(picture, flat, flatColours);
     if (flatColours.size() < 16) {
         std::vector<std::uint8_t> packed((flat.size() + 1) / 2);
@@ -240,17 +248,25 @@ std::optional<Color32> TextureOpacity::FlatColour(TexelBox box) const {
 
 namespace {
 
+/// The frame of the interface being built.
+std::uint64_t frame = 0;
+
 /// The picture's analysis, if filtering at `texelsPerPixel` reads no further around a texel than it allows.
 TextureOpacity* AnalysisOf(Texture& texture, float texelsPerPixel) {
     if (texture.sampling.repeat) return nullptr;
     if (texture.sampling.mipmaps && !(texelsPerPixel <= kMostTexelsPerPixel)) return nullptr;
-    // Learnt once, before the picture first reaches the graphics card, which may leave it there alone.
+    // Learnt once, as the picture is read ahead of its first drawing, which may leave it on the graphics card alone.
+    // Until the next frame it is unknown, and the picture is drawn as it is: the same pixels, only slower to draw.
+    // Every picture that a new panel shows is so read side by side with the others, and then sent to the card.
     if (!texture.opacity) {
-        const Picture& picture = texture.Pixels();
-        if (picture.pixels.empty()) return nullptr;
-        texture.opacity = std::make_shared<TextureOpacity>(picture);
+        auto analysis = std::make_shared<TextureOpacity>(frame);
+        texture.opacity = analysis;
+        texture.ReadAhead([analysis](const Picture& picture) { analysis->Learn(picture); });
+        return nullptr;
     }
-    return texture.opacity.get();
+    if (texture.opacity->asked == frame) return nullptr;
+    texture.AwaitReading();
+    return texture.opacity->known ? texture.opacity.get() : nullptr;
 }
 
 /// The texels that filtering reads for `uv`, before its reach.
@@ -263,6 +279,10 @@ TexelBox Touched(const Texture& texture, Area uv, Vec2& low, Vec2& high) {
 }
 
 }  // namespace
+
+void BeginInterfaceFrame() {
+    ++frame;
+}
 
 std::optional<Color32> FlatColour(Texture& texture, Area uv, float texelsPerPixel) {
     TextureOpacity* analysis = AnalysisOf(texture, texelsPerPixel);

@@ -17,4 +17,8 @@ std::optional<Area> OpaquePart(Texture& texture, Area uv, float texelsPerPixel);
 /// which a software rasteriser draws far sooner. None under the same conditions as `OpaquePart`.
 std::optional<Color32> FlatColour(Texture& texture, Area uv, float texelsPerPixel);
 
+/// Begins a frame of the interface. What is learnt of a picture is learnt while it is read ahead on a job thread,
+/// from the frame that first asks, and is known from the next: until then the answers above are none.
+void BeginInterfaceFrame();
+
 }  // namespace Engine

@@ -12,6 +12,22 @@ std::shared_ptr<Texture> Opaque(IVec2 size, Sampling sampling = {}) {
     return std::make_shared<Texture>(Picture(size, Pack(kWhite)), sampling);
 }
 
+/// What is learnt of a picture is known from the frame of the interface after the one that first asks.
+template <class Answer, class Ask>
+Answer Learnt(Ask ask) {
+    ask();
+    BeginInterfaceFrame();
+    return ask();
+}
+
+std::optional<Area> KnownOpaquePart(Texture& texture, Area uv, float texelsPerPixel) {
+    return Learnt<std::optional<Area>>([&] { return OpaquePart(texture, uv, texelsPerPixel); });
+}
+
+std::optional<Color32> KnownFlatColour(Texture& texture, Area uv, float texelsPerPixel) {
+    return Learnt<std::optional<Color32>>([&] { return FlatColour(texture, uv, texelsPerPixel); });
+}
+
 void ExpectNear(const std::optional<Area>& part, const Area& expected, const std::string& what) {
     ASSERT_TRUE(part.has_value()) << what;
     EXPECT_TRUE(Near(Vec3(part->origin, 0), Vec3(expected.origin, 0), 1e-5f)) << what;
@@ -20,27 +36,32 @@ void ExpectNear(const std::optional<Area>& part, const Area& expected, const std
 
 TEST_F(Covers, APictureIsOpaqueAwayFromItsSeeThroughTexelsAndIsLookedAtAnewOnceChanged) {
     const auto texture = Opaque({64, 32});
+    EXPECT_FALSE(OpaquePart(*texture, kWhole, 1)) << "unknown in the frame that first asks, while it is learnt";
+    EXPECT_FALSE(OpaquePart(*texture, kWhole, 1)) << "nor later in that frame";
+    BeginInterfaceFrame();
     ExpectNear(OpaquePart(*texture, kWhole, 1), kWhole, "all opaque");
     ExpectNear(OpaquePart(*texture, {{1, 0}, {-0.5f, 1}}, 1), {{0.5f, 0}, {0.5f, 1}}, "read backwards");
 
     // A see-through rim on the left costs that side alone the rim and what filtering reads around it.
     for (int y = 0; y < 32; ++y) texture->Edit().At(0, y) = Pack(kClear);
+    EXPECT_FALSE(OpaquePart(*texture, kWhole, 1)) << "looked at anew once changed";
+    BeginInterfaceFrame();
     ExpectNear(OpaquePart(*texture, kWhole, 1), {{9.0f / 64, 0}, {55.0f / 64, 1}}, "a rim");
     ExpectNear(OpaquePart(*texture, {{0.5f, 0}, {0.5f, 1}}, 1), {{0.5f, 0}, {0.5f, 1}}, "a part clear of it");
 
     texture->Edit({{40, 10}, {41, 11}}).At(40, 10) = Pack(kClear);
-    const std::optional<Area> holed = OpaquePart(*texture, {{0.5f, 0.25f}, {0.25f, 0.5f}}, 1);
+    const std::optional<Area> holed = KnownOpaquePart(*texture, {{0.5f, 0.25f}, {0.25f, 0.5f}}, 1);
     ASSERT_TRUE(holed.has_value());
     EXPECT_GE(holed->origin.y, 19.0f / 32) << "a hole below is left out with what filtering reads around it";
 }
 
 TEST_F(Covers, NoneIsKnownForPicturesThatFilteringOrTheGraphicsCardKeepFromSight) {
-    EXPECT_FALSE(OpaquePart(*Opaque({64, 64}, {.repeat = true}), kWhole, 1)) << "repeats";
-    EXPECT_FALSE(OpaquePart(*Opaque({64, 64}, {.mipmaps = true}), kWhole, 12)) << "shrunk far";
-    EXPECT_TRUE(OpaquePart(*Opaque({64, 64}, {.mipmaps = true}), kWhole, 3)) << "shrunk a little";
-    EXPECT_TRUE(OpaquePart(*Opaque({64, 64}), kWhole, 12)) << "no mipmaps";
+    EXPECT_FALSE(KnownOpaquePart(*Opaque({64, 64}, {.repeat = true}), kWhole, 1)) << "repeats";
+    EXPECT_FALSE(KnownOpaquePart(*Opaque({64, 64}, {.mipmaps = true}), kWhole, 12)) << "shrunk far";
+    EXPECT_TRUE(KnownOpaquePart(*Opaque({64, 64}, {.mipmaps = true}), kWhole, 3)) << "shrunk a little";
+    EXPECT_TRUE(KnownOpaquePart(*Opaque({64, 64}), kWhole, 12)) << "no mipmaps";
     RenderTexture drawnByACamera({64, 64});
-    EXPECT_FALSE(OpaquePart(drawnByACamera, kWhole, 1)) << "on the graphics card alone";
+    EXPECT_FALSE(KnownOpaquePart(drawnByACamera, kWhole, 1)) << "on the graphics card alone";
 }
 
 TEST_F(Covers, OnlyUprightFullyOpaqueImagesCoverWhatIsUnderThem) {
@@ -81,10 +102,10 @@ TEST_F(Covers, APanelsFlatMiddleIsKnownAsOneColourAndDrawnWithoutItsPicture) {
     }
     const auto texture = std::make_shared<Texture>(std::move(picture), Sampling{.mipmaps = true});
     const Area middle{Vec2(0.25f), Vec2(0.5f)};
-    EXPECT_EQ(FlatColour(*texture, middle, 1), blue) << "the middle";
+    EXPECT_EQ(KnownFlatColour(*texture, middle, 1), blue) << "the middle";
     EXPECT_FALSE(FlatColour(*texture, {Vec2(0.1f), Vec2(0.8f)}, 1)) << "filtering reads the rim from there";
     EXPECT_FALSE(FlatColour(*texture, middle, 12)) << "shrunk so far that mipmaps read the rim";
-    EXPECT_FALSE(FlatColour(*Opaque({64, 64}, {.repeat = true}), kWhole, 1)) << "repeats";
+    EXPECT_FALSE(KnownFlatColour(*Opaque({64, 64}, {.repeat = true}), kWhole, 1)) << "repeats";
 
     // Sliced into nine, the panel draws its middle in its colour with no picture, and the rest with it.
     Object& canvas = SpawnCanvas(R"({"rect": {"size": 600}, "image": {"color": "#ffffff80", "slice": 16}})");
@@ -100,7 +121,7 @@ TEST_F(Covers, APanelsFlatMiddleIsKnownAsOneColourAndDrawnWithoutItsPicture) {
     EXPECT_EQ(withPicture, 8u * 6) << "the eight pieces around it";
 
     texture->Edit().At(32, 32) = red;
-    EXPECT_FALSE(FlatColour(*texture, middle, 1)) << "looked at anew once changed";
+    EXPECT_FALSE(KnownFlatColour(*texture, middle, 1)) << "looked at anew once changed";
 }
 
 TEST_F(Covers, EachOfAPicturesFlatColoursIsKnownHoweverManyThereAre) {
@@ -116,7 +137,7 @@ TEST_F(Covers, EachOfAPicturesFlatColoursIsKnownHoweverManyThereAre) {
         const Vec2 texels(stripes * kWide, kWide);
         for (const int stripe : {0, stripes / 2, stripes - 1}) {
             const Area middle{Vec2(stripe * kWide + 10, 10) / texels, Vec2(1) / texels};
-            EXPECT_EQ(FlatColour(*texture, middle, 1), colour(stripe)) << stripes << " stripes, stripe " << stripe;
+            EXPECT_EQ(KnownFlatColour(*texture, middle, 1), colour(stripe)) << stripes << " stripes, stripe " << stripe;
         }
     }
 }

@@ -26,6 +26,7 @@ TEST_F(KeptPictures, AListThatOnlyMovesIsShownAsOnePictureOfAllOfItOnWholePixels
     Rect& content = list.Require<ScrollView>().Content();
     for (int i = 0; i < 20; ++i) Spawn("ui/button", &content.Self());
     Frames(1);
+    Ui::BuildOverlay();  // Its pictures are learnt in their first frame, and known in the next.
 
     // A frame that changes it draws it as it is.
     const Overlay& overlay = Ui::BuildOverlay();
@@ -68,6 +69,7 @@ TEST_F(KeptPictures, AListLongerThanTheScreenHoldsNoPictureAndDrawsOnlyWhatShows
     Rect& content = list.Require<ScrollView>().Content();
     Spawn("ui/button", &content.Self());
     Frames(1);
+    Ui::BuildOverlay();
     Ui::BuildOverlay();
     const std::size_t oneCell = Ui::BuildOverlay().Layers().front().content->Vertices().size();
     for (int i = 1; i < 60; ++i) Spawn("ui/button", &content.Self());
