@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -109,11 +110,7 @@ std::uint8_t Byte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
-/// A pixel's new colour.
-struct Edit {
-    int at;
-    Color32 color;
-};
+using Edit = FilteredPixel;
 
 /// How far a stair goes each way from a pixel, and how the pair of pixels at each end compares with the middle.
 struct Walk {
@@ -182,8 +179,8 @@ public:
         : picture(picture), size(size), interfaceInAlpha(interfaceInAlpha) {}
 
     /// Adds to `edits` the blended colour of every pixel that lies on an edge in the rows from `first` to before
-    /// `end`.
-    void Rows(int first, int end, std::vector<Edit>& edits) const {
+    /// `end`, but for those in `known`.
+    void Rows(int first, int end, PixelRegion known, std::vector<Edit>& edits) const {
         // A bit for each pixel that differs enough from the one above it, in groups of four, and from the one on
         // its right.
         const auto groups = static_cast<std::size_t>((size.x + 3) / 4);
@@ -194,6 +191,7 @@ public:
             DifferUpwards(y, toAbove);
             DifferRightwards(y, toRight);
             const bool inside = y >= kEdgeReach && y < size.y - kEdgeReach;
+            const bool knownRow = y >= known.min.y && y < known.max.y;
             unsigned carried = 0;  // Whether the last pixel of the group before differs from the first of this.
             for (std::size_t group = 0; group < groups; ++group) {
                 unsigned edges = toAbove[group] | toBelow[group] | toRight[group] | (toRight[group] << 1) | carried;
@@ -201,6 +199,7 @@ public:
                 for (edges &= 15; edges != 0; edges &= edges - 1) {
                     const int x = static_cast<int>(group) * 4 + std::countr_zero(edges);
                     if (x >= size.x) break;
+                    if (knownRow && x >= known.min.x && x < known.max.x) continue;
                     if (interfaceInAlpha && Line(y)[x].a < kMostlyInterface) continue;
                     const Color32 blended = inside && x >= kEdgeReach && x < size.x - kEdgeReach
                                                 ? Smooth<false>({x, y}, walks)
@@ -319,10 +318,21 @@ private:
 
 void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
                  const std::function<void(int, int)>& finished, const std::function<int()>& arrive,
-                 bool interfaceInAlpha) {
+                 bool interfaceInAlpha, KeptEdges* kept) {
     const Filter filter(picture, size, interfaceInAlpha);
     const int bands = std::max((end - first + kRowsABand - 1) / kRowsABand, 0);
     if (bands == 0) return;
+    // Where every pixel that a colour depends on lies in the part, and the part is as it was, the colours hold.
+    PixelRegion holding;
+    if (kept) {
+        holding =
+            PixelRegion{kept->part.min + kEdgeReach, kept->part.max - kEdgeReach}.Meet({{0, first}, {size.x, end}});
+        if (holding.IsEmpty()) holding = {};
+    }
+    const bool takenOver = kept && kept->same && !holding.IsEmpty() && kept->found == holding && kept->size == size;
+    const PixelRegion known = takenOver ? holding : PixelRegion{};
+    const PixelRegion keeping = kept && !takenOver ? holding : PixelRegion{};
+    std::vector<std::vector<Edit>> keptOfBand(keeping.IsEmpty() ? 0 : static_cast<std::size_t>(bands));
     // The rows below this are in the picture; a band waits for all that it reads.
     std::atomic<int> arrived = arrive ? 0 : size.y;
     std::vector<std::vector<Edit>> edits = KeptLists::Take(static_cast<std::size_t>(bands));
@@ -345,7 +355,14 @@ void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
         // and fro between their threads.
         std::vector<Edit> mine = std::move(edits[band]);
         mine.reserve(static_cast<std::size_t>(size.x));
-        filter.Rows(from, to, mine);
+        filter.Rows(from, to, known, mine);
+        if (!keptOfBand.empty()) {
+            const auto inKeeping = [&](const Edit& edit) {
+                const IVec2 at(edit.at % size.x, edit.at / size.x);
+                return glm::all(glm::greaterThanEqual(at, keeping.min)) && glm::all(glm::lessThan(at, keeping.max));
+            };
+            std::ranges::copy_if(mine, std::back_inserter(keptOfBand[static_cast<std::size_t>(band)]), inKeeping);
+        }
         edits[band] = std::move(mine);
         found[band].store(true, std::memory_order_release);
         found[band].notify_one();
@@ -362,6 +379,7 @@ void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
     // A band's new colours go into the picture once every band that reads its rows has read them, and then it is
     // handed over; while the bands it waits for are not found, this thread finds one itself.
     const int readFrom = (kEdgeReach + kRowsABand - 1) / kRowsABand;
+    std::size_t nextKept = 0;
     for (int band = 0; band < bands; ++band) {
         for (int needed = band; needed <= std::min(band + readFrom, bands - 1); ++needed) {
             while (!found[needed].load(std::memory_order_acquire)) {
@@ -369,10 +387,23 @@ void FilterEdges(std::span<Color32> picture, IVec2 size, int first, int end,
             }
         }
         for (const Edit& edit : edits[band]) picture[static_cast<std::size_t>(edit.at)] = edit.color;
+        if (takenOver) {
+            for (const int below = rows(band).second * size.x;
+                 nextKept < kept->colors.size() && kept->colors[nextKept].at < below; ++nextKept) {
+                picture[static_cast<std::size_t>(kept->colors[nextKept].at)] = kept->colors[nextKept].color;
+            }
+        }
         if (finished) finished(rows(band).first, rows(band).second);
     }
     helpers.Complete();
     KeptLists::GiveBack(std::move(edits));
+    if (kept && !takenOver) {
+        kept->found = keeping;
+        kept->size = size;
+        kept->colors.clear();
+        for (const std::vector<Edit>& ofBand : keptOfBand)
+            kept->colors.insert(kept->colors.end(), ofBand.begin(), ofBand.end());
+    }
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@ namespace Engine {
 bool KeptCover::Keeps(PixelRegion pixels, std::optional<Gl::ScenePass::Drawing> drawing) {
     const bool same = kept && drawing && kept->pixels == pixels && kept->drawing == *drawing;
     painted = true;
+    keptNow = same;
     if (drawing && !pixels.IsEmpty()) {
         kept = Kept{pixels, std::move(*drawing)};
     } else {

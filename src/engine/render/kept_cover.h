@@ -22,8 +22,15 @@ public:
     void Painted(const Overlay& overlay, IVec2 size);
     /// Whatever the screen's picture holds is to be painted afresh.
     void Forget() { kept.reset(); }
+    /// The pixels that the next frame may keep, if any.
+    PixelRegion Keeping() const { return kept ? kept->pixels : PixelRegion{}; }
+    /// Whether this frame left them as the frame before left them, with nothing painted over them since.
+    bool LeftAsTheyWere() const { return kept && keptNow; }
     /// What no camera painted in a frame is not kept into the next.
-    void BeginFrame() { painted = false; }
+    void BeginFrame() {
+        painted = false;
+        keptNow = false;
+    }
     void EndFrame();
 
 private:
@@ -33,6 +40,7 @@ private:
     };
     std::optional<Kept> kept;
     bool painted = false;  ///< Whether a camera took note of its pixels this frame.
+    bool keptNow = false;  ///< Whether the pixels taken note of last were kept this frame.
 };
 
 }  // namespace Engine

@@ -273,7 +273,8 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     shower.Send();
     clock.Charge(Pass::EdgeFilter, statistics);
     const bool barsShow = viewport.min != IVec2(0) || viewport.max != Screen::WindowPixels();
-    shower.Hold(*screen, viewport.min, seen, barsShow ? std::optional(kBarColor) : std::nullopt);
+    shower.Hold(*screen, viewport.min, seen, barsShow ? std::optional(kBarColor) : std::nullopt, kept.Keeping(),
+                kept.LeftAsTheyWere());
 }
 
 Renderer::Renderer(Smoothing smoothing) : state(std::make_unique<State>(smoothing)) {}

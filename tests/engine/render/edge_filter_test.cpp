@@ -132,6 +132,62 @@ TEST(EdgeFilter, FiltersAPictureAlikeWhateverWasFilteredBefore) {
     EXPECT_EQ(Filtered(picture, 0, picture.size.y), first);
 }
 
+TEST(EdgeFilter, TakesOverWhatItFoundInAPartKeptAsItWasAndFindsItAgainOnceItChanges) {
+    const IVec2 size{120, 96};
+    const PixelRegion part{{30, 20}, {100, 80}};
+    const auto inPart = [&](int at) {
+        const IVec2 pixel(at % size.x, at / size.x);
+        return glm::all(glm::greaterThanEqual(pixel, part.min)) && glm::all(glm::lessThan(pixel, part.max));
+    };
+    // Frames alike in the part, and different everywhere else, rim and all.
+    const Pixels kept = Patchwork(size, 11);
+    const auto frame = [&](unsigned seed) {
+        Pixels picture = Patchwork(size, seed);
+        for (std::size_t at = 0; at < picture.pixels.size(); ++at) {
+            if (inPart(static_cast<int>(at))) picture.pixels[at] = kept.pixels[at];
+        }
+        return picture;
+    };
+    const auto filter = [&](const Pixels& picture, KeptEdges& edges, bool same) {
+        std::vector<Color32> out = picture.pixels;
+        edges.part = part;
+        edges.same = same;
+        FilterEdges(out, size, 5, 91, {}, {}, false, &edges);
+        return out;
+    };
+
+    KeptEdges edges;
+    EXPECT_EQ(filter(frame(1), edges, false), Filtered(frame(1), 5, 91));
+    EXPECT_FALSE(edges.colors.empty());
+    for (const unsigned seed : {2u, 3u}) {
+        EXPECT_EQ(filter(frame(seed), edges, true), Filtered(frame(seed), 5, 91)) << "frame " << seed;
+    }
+
+    // What it took over is what it found before: told falsely that the part is as it was, it shows the part's old
+    // colours deep inside it, and finds its rim afresh.
+    const Pixels changed = Patchwork(size, 4);
+    const std::vector<Color32> told = filter(changed, edges, true), fresh = Filtered(changed, 5, 91),
+                               before = Filtered(frame(1), 5, 91);
+    bool tookOver = false;
+    for (int y = 5; y < 91; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const auto at = static_cast<std::size_t>(y * size.x + x);
+            const bool deep = x >= part.min.x + kEdgeReach && x < part.max.x - kEdgeReach &&
+                              y >= part.min.y + kEdgeReach && y < part.max.y - kEdgeReach;
+            if (!deep) {
+                EXPECT_EQ(told[at], fresh[at]) << x << ", " << y;
+            } else if (before[at] != kept.pixels[at]) {
+                EXPECT_EQ(told[at], before[at]) << x << ", " << y;
+                tookOver = true;
+            }
+        }
+    }
+    EXPECT_TRUE(tookOver);
+    // Told the truth, it finds the part again.
+    EXPECT_EQ(filter(changed, edges, false), fresh);
+    EXPECT_EQ(filter(changed, edges, true), fresh);
+}
+
 TEST(EdgeFilter, TakesTheStairsOutOfAShallowEdgeAlongRowsOrColumns) {
     // Dark on one side of a line that moves over a pixel every 12, light on the other: each line across it holds a
     // whole number of dark pixels, so that number jumps by one at every step of the stair.

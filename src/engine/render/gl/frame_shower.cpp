@@ -15,8 +15,9 @@ constexpr int kRowsASend = 96;
 
 }  // namespace
 
-void FrameShower::Hold(const Surface& surface, IVec2 origin, PixelRegion seen, std::optional<Color> bars) {
-    held = Held{&surface, origin, seen, bars};
+void FrameShower::Hold(const Surface& surface, IVec2 origin, PixelRegion seen, std::optional<Color> bars,
+                       PixelRegion still, bool same) {
+    held = Held{&surface, origin, seen, bars, still, same};
 }
 
 void FrameShower::Take() {
@@ -37,7 +38,11 @@ void FrameShower::Filter() {
     const bool fromTheTop = taken->surface->ReadsFromTheTop();
     const int first = fromTheTop ? size.y - taken->seen.max.y : taken->seen.min.y;
     const int end = fromTheTop ? size.y - taken->seen.min.y : taken->seen.max.y;
-    filtering = Job([this, size, first, end] { FilterEdges(pixels, size, first, end, {}, {}, true); });
+    const PixelRegion still = taken->still;
+    keptEdges.part =
+        fromTheTop ? PixelRegion{{still.min.x, size.y - still.max.y}, {still.max.x, size.y - still.min.y}} : still;
+    keptEdges.same = taken->same;
+    filtering = Job([this, size, first, end] { FilterEdges(pixels, size, first, end, {}, {}, true, &keptEdges); });
 }
 
 void FrameShower::Send() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/jobs/job.h"
+#include "engine/render/edge_filter.h"
 #include "engine/render/gl/handle.h"
 #include "engine/render/gl/surface.h"
 
@@ -19,8 +20,10 @@ namespace Engine::Gl {
 class FrameShower {
 public:
     /// The frame drawn into `surface` is to be shown at `origin` in the window, its rows of `seen` filtered, with
-    /// bars of `bars`' colour beside it if given.
-    void Hold(const Surface& surface, IVec2 origin, PixelRegion seen, std::optional<Color> bars);
+    /// bars of `bars`' colour beside it if given. Its pixels in `still`, which may stay as they are into the next
+    /// frame, are the same as the frame before's where `same`.
+    void Hold(const Surface& surface, IVec2 origin, PixelRegion seen, std::optional<Color> bars, PixelRegion still = {},
+              bool same = false);
     /// Reads the frame held back before its surface is drawn into again.
     void Take();
     /// Begins to filter the frame taken, if it has not begun, while the next is drawn.
@@ -36,12 +39,15 @@ private:
         IVec2 origin;
         PixelRegion seen;
         std::optional<Color> bars;
+        PixelRegion still;
+        bool same;
     };
 
     std::optional<Held> held;   ///< Drawn, not yet read.
     std::optional<Held> taken;  ///< Read, to be filtered and sent.
     bool filterBegun = false;
     std::vector<Color32> pixels;
+    KeptEdges keptEdges;  ///< Of the part that frames keep from one to the next.
     Job filtering;
     int width = 0;                ///< Of `shown`.
     std::optional<Handle> shown;  ///< What is sent to the window passes through it, a part at a time.
