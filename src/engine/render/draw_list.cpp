@@ -41,6 +41,22 @@ View FitSunView(const View& view, const Environment& environment) {
             {.nearClip = 0, .farClip = 2 * kSunDepth * radius, .orthographic = true, .orthographicSize = radius}};
 }
 
+/// Joins the shadows that overlap in the sun's picture, such as those of one car's parts, until no two do.
+std::vector<Bounds> ShadowGroups(std::vector<Bounds> shadows) {
+    for (std::size_t i = 0; i < shadows.size(); ++i) {
+        for (std::size_t j = i + 1; j < shadows.size();) {
+            if (!Overlap(shadows[i], shadows[j])) {
+                ++j;
+                continue;
+            }
+            shadows[i].Include(shadows[j]);
+            shadows.erase(shadows.begin() + static_cast<std::ptrdiff_t>(j));
+            j = i + 1;  // Grown, it may now meet one that it passed.
+        }
+    }
+    return shadows;
+}
+
 /// Where a box lies in the picture of the sun.
 Bounds SeenFrom(const Mat4& worldToSun, const DrawItem& item) {
     return item.mesh->LocalBounds().Transformed(worldToSun * item.matrix);
@@ -202,22 +218,30 @@ void DrawList::KeepShadedReceivers(std::vector<DrawItem>& items) const {
     const Mat4 sunToClip = worldToClip * glm::inverse(worldToSun);
     std::vector<Bounds> shadows;
     for (const DrawItem& caster : casters) shadows.push_back(SeenFrom(worldToSun, caster));
+    const std::vector<Bounds> groups = ShadowGroups(std::move(shadows));
     const Vec3 rim(Vec2(kShadowReach * 2 / kShadowMapSize), 0);
     for (DrawItem& item : items) {
         if (!item.receivesShadows) continue;
         const Bounds seen = SeenFrom(worldToSun, item);
-        Bounds reaching;
-        for (const Bounds& shadow : shadows) {
-            if (Overlap(shadow, seen) && shadow.min.z < seen.max.z) reaching.Include(shadow);
+        std::vector<const Bounds*> reaching;
+        for (const Bounds& group : groups) {
+            if (Overlap(group, seen) && group.min.z < seen.max.z) reaching.push_back(&group);
         }
-        item.receivesShadows = !reaching.IsEmpty();
+        item.receivesShadows = !reaching.empty();
         const Bounds& local = item.mesh->LocalBounds();
         const float covered = item.receivesShadows ? CoveredPart(local, worldToClip * item.matrix).Area() : 0;
         if (covered < kLargeInView) continue;
-        const std::optional<ViewRect> shaded =
-            ShadedPart(local, worldToSun * item.matrix, {reaching.min - rim, reaching.max + rim}, sunToClip);
-        item.receivesShadows = shaded.has_value();
-        if (shaded && shaded->Area() <= kWorthPieces * covered) item.shadowed = *shaded;
+        // Each group is framed apart: framed together with its rival behind the camera, the climb's car had the
+        // map read over its platform from the car to the edge of the view, half as many pixels again. A group
+        // framed wholly beside the view shades nothing there.
+        ShadedRects shaded = ShadedRects::None();
+        for (const Bounds* group : reaching) {
+            const std::optional<ViewRect> part =
+                ShadedPart(local, worldToSun * item.matrix, {group->min - rim, group->max + rim}, sunToClip);
+            if (part && part->Area() > 0) shaded.Add(*part);
+        }
+        item.receivesShadows = !shaded.IsEmpty();
+        if (item.receivesShadows && shaded.Area() <= kWorthPieces * covered) item.shadowed = shaded;
     }
 }
 

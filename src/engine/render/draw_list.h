@@ -29,7 +29,7 @@ struct DrawItem {
     bool receivesShadows = false;
     /// Of a receiver, the part of the view outside which no shadow falls on it: less than the whole where drawing it
     /// in pieces spares most of its pixels the shadow map.
-    ViewRect shadowed;
+    ShadedRects shadowed;
     bool fogless = false;      ///< Wholly nearer than where fog begins, so its pixels need not work it out.
     Pass pass = Pass::Opaque;  ///< Where its time is charged, once it is drawn.
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace Engine {
@@ -34,6 +35,27 @@ std::array<Vec3, 8> Corners(const Bounds& box) {
 }
 
 }  // namespace
+
+void ShadedRects::Add(const ViewRect& rect) {
+    rects[count++] = rect;
+    if (count <= kMost) return;
+    std::size_t bestA = 0, bestB = 1;
+    float best = rects[0].Joined(rects[1]).Area();
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = a + 1; b < count; ++b) {
+            const float joined = rects[a].Joined(rects[b]).Area();
+            if (joined < best) std::tie(best, bestA, bestB) = std::tuple(joined, a, b);
+        }
+    }
+    rects[bestA] = rects[bestA].Joined(rects[bestB]);
+    rects[bestB] = rects[--count];
+}
+
+float ShadedRects::Area() const {
+    float area = 0;
+    for (const ViewRect& rect : Parts()) area += rect.Area();
+    return area;
+}
 
 std::optional<ViewRect> ShadedPart(const Bounds& local, const Mat4& localToSun, const Bounds& shadow,
                                    const Mat4& sunToView) {

@@ -167,23 +167,27 @@ TEST_F(RendererTest, ALargeReceiverShowsShadowsWhereTheyFallAndItsTrianglesInThe
     }
     Object& scene = SpawnSquares(R"({"children": [
         {"name": "ground", "position": [0, 0, 8], "material": {}, "shadows": {"cast": false}},
-        {"name": "caster", "position": [-1, 0, 6], "material": {}, "shadows": {}}]})");
+        {"name": "caster", "position": [-1, 0, 6], "material": {}, "shadows": {}},
+        {"name": "apart", "position": [-5, -1, 6], "material": {}, "shadows": {}}]})");
     scene.Require("ground").Require<MeshRenderer>().mesh = std::make_shared<Mesh>(ground);
-    const std::array<Vec3, 5> places{Vec3(1, 0, 8), Vec3(-2.5f, 3, 8), Vec3(2.5f, -3, 8), Vec3(2.5f, 3, 8),
-                                     Vec3(-2.5f, -3, 8)};
+    // Where the two casters' shadows fall, then places away from both, one of them between the two.
+    const std::array<Vec3, 7> places{Vec3(1, 0, 8),    Vec3(-3, -1, 8),    Vec3(-2.5f, 3, 8), Vec3(2.5f, -3, 8),
+                                     Vec3(2.5f, 3, 8), Vec3(-2.5f, -3, 8), Vec3(-1, -1, 8)};
     const auto look = [&] {
         Draw();
-        std::array<Color32, 5> seen;
+        std::array<Color32, 7> seen;
         std::ranges::transform(places, seen.begin(), [&](Vec3 place) { return InWorld(place); });
         return seen;
     };
-    const std::array<Color32, 5> shadowed = look();
+    const std::array<Color32, 7> shadowed = look();
     Environment::Current().shadowStrength = 0;
-    const std::array<Color32, 5> plain = look();
+    const std::array<Color32, 7> plain = look();
 
-    EXPECT_LT(shadowed[0].g, plain[0].g - 20) << "the caster's shadow falls on the ground";
-    EXPECT_GT(shadowed[0].g, shadowed[0].r) << "the later square stays on top in the shadow";
-    for (std::size_t i = 1; i < places.size(); ++i) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_LT(shadowed[i].g, plain[i].g - 20) << "a caster's shadow falls on the ground at " << i;
+        EXPECT_GT(shadowed[i].g, shadowed[i].r) << "the later square stays on top in the shadow at " << i;
+    }
+    for (std::size_t i = 2; i < places.size(); ++i) {
         EXPECT_EQ(shadowed[i], plain[i]) << "away from the shadow the ground is as if there were none";
         EXPECT_GT(shadowed[i].g, shadowed[i].r + 100) << "the later square stays on top";
     }

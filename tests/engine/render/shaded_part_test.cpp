@@ -1,5 +1,6 @@
 #include "engine/render/shaded_part.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/render/draw_list.h"
@@ -89,6 +90,62 @@ TEST(DrawList, ALargeReceiverReadsShadowsOnlyAroundThemAndASmallOneWhole) {
         const Ray sunlight{{0, 0.6f, 6}, kSun.Forward()};
         const Vec3 landing = sunlight.At(-0.6f / sunlight.direction.y);
         const Vec4 clip = kEye.WorldToClip() * Vec4(landing, 1);
-        EXPECT_TRUE(Holds(item.shadowed, Vec2(clip) / clip.w));
+        ASSERT_EQ(item.shadowed.Parts().size(), 1u);
+        EXPECT_TRUE(Holds(item.shadowed.Parts()[0], Vec2(clip) / clip.w));
     }
+}
+
+TEST(DrawList, AReceiverReadsShadowsAroundEachGroupOfCastersApartAndNotBesideTheView) {
+    const MeshPtr square = Square();
+    const Material material;
+    const Quat flat = FromEuler({90, 0, 0});
+    const auto landing = [](Vec3 caster) {
+        const Ray sunlight{caster, kSun.Forward()};
+        const Vec4 clip = kEye.WorldToClip() * Vec4(sunlight.At(-caster.y / sunlight.direction.y), 1);
+        return Vec2(clip) / clip.w;
+    };
+    const auto shadowedWith = [&](std::initializer_list<Vec3> racers) {
+        DrawList list(kEye, {.sunDirection = kSun.Forward()});
+        list.Add(*square, material, Compose({0, 0, 10}, flat, Vec3(30)));
+        for (const Vec3 racer : racers) {
+            // A body and its wheel, whose shadows overlap.
+            list.Add(*square, material, Compose(racer, kNoRotation, Vec3(0.4f)), {.casts = true});
+            list.Add(*square, material, Compose(racer + Vec3(0.1f, -0.2f, 0), kNoRotation, Vec3(0.2f)),
+                     {.casts = true});
+        }
+        list.Sort();
+        return list.Opaque().back().shadowed;
+    };
+    const Vec3 left{-2, 0.6f, 6}, right{2.5f, 0.6f, 9};
+
+    const ShadedRects both = shadowedWith({left, right});
+    ASSERT_EQ(both.Parts().size(), 2u);
+    for (const Vec3 racer : {left, right}) {
+        EXPECT_TRUE(
+            std::ranges::any_of(both.Parts(), [&](const ViewRect& part) { return Holds(part, landing(racer)); }));
+    }
+    const ViewRect joined = both.Parts()[0].Joined(both.Parts()[1]);
+    EXPECT_LT(both.Area(), 0.6f * joined.Area());
+    EXPECT_FALSE(std::ranges::any_of(both.Parts(), [&](const ViewRect& part) {
+        return Holds(part, (landing(left) + landing(right)) * 0.5f);
+    })) << "nothing between them reads the map";
+
+    // A racer far behind the camera casts its shadow beside the view: only the one in view is read.
+    const ShadedRects one = shadowedWith({left});
+    const ShadedRects withOneBehind = shadowedWith({left, {0, 0.6f, -30}});
+    ASSERT_EQ(withOneBehind.Parts().size(), 1u);
+    EXPECT_EQ(withOneBehind.Parts()[0], one.Parts()[0]);
+}
+
+TEST(ShadedRects, KeepsAFewJoiningTheNearestWhenThereWouldBeMore) {
+    ShadedRects rects = ShadedRects::None();
+    EXPECT_TRUE(rects.IsEmpty());
+    const std::array<ViewRect, 4> added{ViewRect{{-1, -1}, {-0.8f, -0.8f}}, ViewRect{{0.8f, 0.8f}, {1, 1}},
+                                        ViewRect{{-1, 0.8f}, {-0.8f, 1}}, ViewRect{{-0.7f, -1}, {-0.5f, -0.8f}}};
+    for (const ViewRect& rect : added) rects.Add(rect);
+    ASSERT_EQ(rects.Parts().size(), ShadedRects::kMost);
+    const ViewRect nearest = added[0].Joined(added[3]);
+    EXPECT_TRUE(std::ranges::find(rects.Parts(), nearest) != rects.Parts().end());
+    EXPECT_FLOAT_EQ(rects.Area(), nearest.Area() + added[1].Area() + added[2].Area());
+    EXPECT_TRUE(ShadedRects().IsWhole());
 }

@@ -252,23 +252,41 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
     const auto pixel = [&](Vec2 at, float round) {
         return IVec2(Vec2(region.min) + (at * 0.5f + 0.5f) * Vec2(region.Size()) + round);
     };
-    const PixelRegion shaded{glm::max(pixel(item.shadowed.min, -1), drawn.min),
-                             glm::min(pixel(item.shadowed.max, 2), drawn.max)};
+    // Parts that share pixels are joined, so that no pixel is drawn twice: a blended receiver would show it.
+    std::array<PixelRegion, ShadedRects::kMost> parts;
+    std::size_t count = 0;
+    for (const ViewRect& rect : item.shadowed.Parts()) {
+        PixelRegion part{glm::max(pixel(rect.min, -1), drawn.min), glm::min(pixel(rect.max, 2), drawn.max)};
+        if (part.IsEmpty()) continue;
+        for (std::size_t i = 0; i < count;) {
+            if (part.Meet(parts[i]).IsEmpty()) {
+                ++i;
+                continue;
+            }
+            part = {glm::min(part.min, parts[i].min), glm::max(part.max, parts[i].max)};
+            parts[i] = parts[--count];
+            i = 0;  // Grown, it may now meet one that it passed.
+        }
+        parts[count++] = part;
+    }
     const ItemBlock described = DescribeItem(item);
     const unsigned features = FeaturesOf(item);
-    if (shaded.IsEmpty() || nextMark > kLastMark) {
-        Use(shaded.IsEmpty() ? Unshadowed(features, item) : features).SetItem(described);
+    if (count == 0 || nextMark > kLastMark) {
+        Use(count == 0 ? Unshadowed(features, item) : features).SetItem(described);
         return Gl::Draw(*item.mesh);
     }
-    // The part that shadows can reach marks the pixels that it draws, and the rest of the mesh leaves them alone:
+    // The parts that shadows can reach mark the pixels that they draw, and the rest of the mesh leaves them alone:
     // each pixel sees every triangle of the mesh in one of the two, in their order, as in a single draw.
     const GLint mark = nextMark++;
     glEnable(GL_STENCIL_TEST);
-    Clip(shaded, surfaceSize);
     glStencilFunc(GL_ALWAYS, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     Use(features).SetItem(described);
-    const int triangles = Gl::Draw(*item.mesh);
+    int triangles = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Clip(parts[i], surfaceSize);
+        triangles = Gl::Draw(*item.mesh);
+    }
     Clip(drawn, surfaceSize);
     glStencilFunc(GL_NOTEQUAL, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
