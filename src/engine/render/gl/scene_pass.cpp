@@ -9,6 +9,7 @@
 #include "engine/render/gl/scene_shaders.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/state.h"
+#include "engine/render/sky_rows.h"
 
 namespace Engine::Gl {
 namespace {
@@ -152,7 +153,7 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     Begin(target);
     DrawItems(list.Opaque(), statistics);
     if (target.sky) {
-        DrawSky(environment.sky);
+        DrawSky(environment.sky, SkyRows(list.Opaque(), view.WorldToClip(), region, drawn));
         clock.Charge(Pass::Sky, statistics);
     }
     DrawItems(list.Blended(), statistics);
@@ -296,11 +297,14 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
     return triangles;
 }
 
-void ScenePass::DrawSky(const Sky& sky) {
+void ScenePass::DrawSky(const Sky& sky, PixelRegion rows) {
+    if (rows.IsEmpty()) return;
     ApplyState({.twoSided = true});
     glDepthMask(GL_FALSE);
     Use(kSky | (sky.stars > 0 ? kStars : 0u));
+    Clip(rows, surfaceSize);
     DrawScreen();
+    Clip(drawn, surfaceSize);
 }
 
 }  // namespace Engine::Gl

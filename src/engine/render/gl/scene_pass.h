@@ -88,7 +88,8 @@ private:
     /// Draws a receiver with the shadow map only in the part of the view where shadows can fall on it, then without
     /// it where that drew none of its pixels. Returns its triangles.
     int DrawInPieces(const DrawItem& item);
-    void DrawSky(const Sky& sky);
+    /// Only in `rows`, where some of it may still show.
+    void DrawSky(const Sky& sky, PixelRegion rows);
 
     bool software;
     FlushPacer pacer;
