@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/join_overlapping.h"
+
 namespace Engine {
 namespace {
 
@@ -43,17 +45,10 @@ View FitSunView(const View& view, const Environment& environment) {
 
 /// Joins the shadows that overlap in the sun's picture, such as those of one car's parts, until no two do.
 std::vector<Bounds> ShadowGroups(std::vector<Bounds> shadows) {
-    for (std::size_t i = 0; i < shadows.size(); ++i) {
-        for (std::size_t j = i + 1; j < shadows.size();) {
-            if (!Overlap(shadows[i], shadows[j])) {
-                ++j;
-                continue;
-            }
-            shadows[i].Include(shadows[j]);
-            shadows.erase(shadows.begin() + static_cast<std::ptrdiff_t>(j));
-            j = i + 1;  // Grown, it may now meet one that it passed.
-        }
-    }
+    JoinOverlapping(shadows, Overlap, [](Bounds a, const Bounds& b) {
+        a.Include(b);
+        return a;
+    });
     return shadows;
 }
 

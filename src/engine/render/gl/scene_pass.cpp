@@ -9,6 +9,7 @@
 #include "engine/render/gl/scene_shaders.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/state.h"
+#include "engine/render/join_overlapping.h"
 #include "engine/render/sky_rows.h"
 
 namespace Engine::Gl {
@@ -254,26 +255,20 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
         return IVec2(Vec2(region.min) + (at * 0.5f + 0.5f) * Vec2(region.Size()) + round);
     };
     // Parts that share pixels are joined, so that no pixel is drawn twice: a blended receiver would show it.
-    std::array<PixelRegion, ShadedRects::kMost> parts;
-    std::size_t count = 0;
+    std::vector<PixelRegion> parts;
     for (const ViewRect& rect : item.shadowed.Parts()) {
-        PixelRegion part{glm::max(pixel(rect.min, -1), drawn.min), glm::min(pixel(rect.max, 2), drawn.max)};
-        if (part.IsEmpty()) continue;
-        for (std::size_t i = 0; i < count;) {
-            if (part.Meet(parts[i]).IsEmpty()) {
-                ++i;
-                continue;
-            }
-            part = {glm::min(part.min, parts[i].min), glm::max(part.max, parts[i].max)};
-            parts[i] = parts[--count];
-            i = 0;  // Grown, it may now meet one that it passed.
-        }
-        parts[count++] = part;
+        const PixelRegion part{glm::max(pixel(rect.min, -1), drawn.min), glm::min(pixel(rect.max, 2), drawn.max)};
+        if (!part.IsEmpty()) parts.push_back(part);
     }
+    JoinOverlapping(
+        parts, [](PixelRegion a, PixelRegion b) { return !a.Meet(b).IsEmpty(); },
+        [](PixelRegion a, PixelRegion b) {
+            return PixelRegion{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+        });
     const ItemBlock described = DescribeItem(item);
     const unsigned features = FeaturesOf(item);
-    if (count == 0 || nextMark > kLastMark) {
-        Use(count == 0 ? Unshadowed(features, item) : features).SetItem(described);
+    if (parts.empty() || nextMark > kLastMark) {
+        Use(parts.empty() ? Unshadowed(features, item) : features).SetItem(described);
         return Gl::Draw(*item.mesh);
     }
     // The parts that shadows can reach mark the pixels that they draw, and the rest of the mesh leaves them alone:
@@ -284,8 +279,8 @@ int ScenePass::DrawInPieces(const DrawItem& item) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     Use(features).SetItem(described);
     int triangles = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        Clip(parts[i], surfaceSize);
+    for (const PixelRegion& part : parts) {
+        Clip(part, surfaceSize);
         triangles = Gl::Draw(*item.mesh);
     }
     Clip(drawn, surfaceSize);
