@@ -197,6 +197,9 @@ void DrawList::Sort() {
     KeepShadedReceivers(opaque);
     KeepShadedReceivers(blended);
     MergeRuns(blended);
+    for (std::vector<DrawItem>* items : {&opaque, &blended}) {
+        for (DrawItem& item : *items) item.inView = CoveredPart(item.mesh->LocalBounds(), worldToClip * item.matrix);
+    }
 }
 
 Bounds DrawList::ShadowOf(const Bounds& bounds) const {

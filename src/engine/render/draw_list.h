@@ -30,6 +30,8 @@ struct DrawItem {
     /// Of a receiver, the part of the view outside which no shadow falls on it: less than the whole where drawing it
     /// in pieces spares most of its pixels the shadow map.
     ShadedRects shadowed;
+    /// The part of the view that its box covers, so that a frame drawn only in part leaves out what lies beside it.
+    ViewRect inView;
     bool fogless = false;      ///< Wholly nearer than where fog begins, so its pixels need not work it out.
     Pass pass = Pass::Opaque;  ///< Where its time is charged, once it is drawn.
 };

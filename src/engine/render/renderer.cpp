@@ -16,6 +16,7 @@
 #include "engine/render/gl/scene_pass.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/kept_cover.h"
+#include "engine/render/kept_view.h"
 
 namespace Engine {
 namespace {
@@ -84,9 +85,11 @@ struct Renderer::State {
                                                          : smoothing == Smoothing::Multisample) {}
 
     /// Onto the screen's picture where `seen` is given. Leaves out `hidden`, and `own` where it paints that opaque and
-    /// may keep it from the frame before.
+    /// may keep it from the frame before. The one camera of the screen keeps all of `seen` that it would paint as
+    /// the frame before did with `keep`, clearing first where it draws if `clears`.
     void DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen = {},
-                    std::span<const PixelRegion> hidden = {}, std::optional<PixelRegion> own = {});
+                    std::span<const PixelRegion> hidden = {}, std::optional<PixelRegion> own = {},
+                    KeptView* keep = nullptr, bool clears = false);
     void DrawToTexture(Camera& camera);
     /// Draws the cameras into the rows of `seen` of `surface`, leaving out what `overlay` covers.
     void DrawScreen(const std::vector<Camera*>& cameras, const Gl::Surface& surface, PixelRegion seen,
@@ -111,18 +114,32 @@ struct Renderer::State {
     std::vector<Drawable*> drawables;
     FrameStatistics statistics;
     KeptCover kept;  ///< Of the screen's picture.
+    /// Of the screen's picture, where one camera paints it all, and the overlay over it is drawn only where the scene
+    /// was drawn afresh or lies under the overlay's opaque sheets.
+    KeptView keptView;
+    /// Where the overlay would paint other pixels than in the frame before, if it can tell: the scene is then drawn
+    /// there too. None where the scene is to be drawn whole.
+    std::optional<PixelRegion> interfaceChanges;
+    PixelRegion drawnAfresh;  ///< Of the screen's picture, what the cameras drew over this frame.
     /// Whether this frame's drawing painted where it leaves out what covers it too: a clear of colours, or a mesh
     /// drawn whatever lies before it.
     bool paintedUnderCovers = false;
 };
 
 void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std::optional<PixelRegion> seen,
-                                 std::span<const PixelRegion> hidden, std::optional<PixelRegion> own) {
+                                 std::span<const PixelRegion> hidden, std::optional<PixelRegion> own, KeptView* keep,
+                                 bool clears) {
     const PixelRegion region = PixelRegion{IVec2(0), surface.Size()}.Part(camera.viewport);
     std::optional<PixelRegion> only;
     if (seen) only = region.Meet(*seen);
     // Under an opaque sheet of the interface from side to side, nothing of it would be seen.
     if (only && only->IsEmpty()) {
+        if (keep) keep->Forget();
+        if (clears && seen) {
+            ClearToBarColor(surface.Framebuffer(), *seen);
+            kept.Painted(*seen);
+            paintedUnderCovers = true;
+        }
         if (camera.renderOnce) camera.SetEnabled(false);
         return;
     }
@@ -136,6 +153,22 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
     list.Sort();
     const std::optional<Color> fill = seen ? OverBlack(FillOf(camera)) : FillOf(camera);
     Gl::SceneTarget target{surface, region, fill, camera.backdrop == Backdrop::Sky, only, hidden};
+    if (keep && seen) {
+        const PixelRegion part =
+            keep->ToDraw(Gl::ScenePass::Drawing::Of(view, environment, list, target), interfaceChanges, *seen);
+        statistics.keptPixels += seen->Size().x * seen->Size().y - part.Size().x * part.Size().y;
+        drawnAfresh = part;
+        if (clears) {
+            ClearToBarColor(surface.Framebuffer(), part);
+            kept.Painted(part);
+            paintedUnderCovers = true;
+        }
+        target.only = only = region.Meet(part);
+        if (only->IsEmpty()) {
+            if (camera.renderOnce) camera.SetEnabled(false);
+            return;
+        }
+    }
     // On the screen's picture, its colours are cleared under every cover too, and so are drawn meshes that pass no
     // depth test.
     const auto ignoresDepth = [](const DrawItem& item) { return !item.material->depthTest; };
@@ -151,7 +184,9 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
         const PixelRegion drawn = only.value_or(region);
         const bool whole =
             glm::all(glm::greaterThanEqual(own->min, drawn.min)) && glm::all(glm::lessThanEqual(own->max, drawn.max));
-        if (kept.Keeps(*own, whole ? Gl::ScenePass::Drawing::Of(view, environment, list, target) : std::nullopt)) {
+        const bool alike = whole && list.Casters().empty();
+        if (kept.Keeps(*own, alike ? std::optional(Gl::ScenePass::Drawing::Of(view, environment, list, target))
+                                   : std::nullopt)) {
             alsoOwn.assign(hidden.begin(), hidden.end());
             alsoOwn.push_back(*own);
             target.hidden = alsoOwn;
@@ -179,7 +214,10 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
     const IVec2 size = surface.Size();
     // A clear costs a software rasteriser nearly as much as a copy. What no camera paints stays unseen: it lies
     // under an opaque sheet of the interface, which is drawn over it every frame.
-    if (ClearsFirst(cameras)) {
+    // One camera alone, on a picture shown a frame late, is drawn only where it changed.
+    const bool keeps = interfaceChanges && cameras.size() == 1 && !cameras.front()->cover;
+    if (!keeps) keptView.Forget();
+    if (ClearsFirst(cameras) && !keeps) {
         ClearToBarColor(surface.Framebuffer(), seen);
         kept.Painted(seen);
         paintedUnderCovers = true;
@@ -205,7 +243,7 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
             if (own && !own->Meet(frame).IsEmpty()) own.reset();
             if (over.cover) hidden.push_back(covered(over));
         }
-        DrawCamera(*cameras[i], surface, seen, hidden, own);
+        DrawCamera(*cameras[i], surface, seen, hidden, own, keeps ? &keptView : nullptr, ClearsFirst(cameras));
     }
 }
 
@@ -213,6 +251,7 @@ void Renderer::State::DrawToWindow(const std::vector<Camera*>& cameras, PixelReg
     if (!multisampled) return DrawToShow(cameras, viewport, overlay);
     // Rows under an opaque sheet of the interface are neither drawn nor filtered.
     const PixelRegion seen = SeenPart(overlay, viewport.Size());
+    interfaceChanges.reset();
     if (!cameras.empty()) {
         if (!screen || screen->Size() != viewport.Size()) {
             screen.emplace(viewport.Size(), multisampled, true);
@@ -235,6 +274,7 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
         screen.emplace(viewport.Size(), false, true);
         overlayPass.Forget();
         kept.Forget();
+        keptView.Forget();
     }
     // The frame before is read back before this one is drawn over it, once what comes first of this one is
     // prepared and its shadows handed over, since the reading waits for all that the rasteriser was handed; it is
@@ -258,6 +298,9 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     const PixelRegion open = SeenPart(overlay, viewport.Size());
     const PixelRegion seen = cameras.empty() ? PixelRegion{} : open;
     paintedUnderCovers = false;
+    interfaceChanges = overlayPass.ChangesSince(overlay, Screen::Size(), {IVec2(0), screen->Size()});
+    if (!interfaceChanges) interfaceChanges = open;
+    drawnAfresh = open;
     DrawScreen(cameras, *screen, open, overlay);
     // Where the interface covers every camera, none drew, and the frame before is read back only now.
     scenePass.BeforeTarget({});
@@ -267,7 +310,7 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
     glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
     // What the scene left out under the overlay's covers still shows the overlay as it last drew there.
-    overlayPass.DrawKept(overlay, open, !paintedUnderCovers, statistics);
+    overlayPass.DrawKept(overlay, drawnAfresh, open, !paintedUnderCovers, statistics);
     kept.Painted(overlay, screen->Size());
     clock.Charge(Pass::Interface, statistics);
     shower.Send();

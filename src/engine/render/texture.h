@@ -32,6 +32,12 @@ struct PixelRegion {
     PixelRegion Part(Area share) const;
     /// The pixels that both hold.
     PixelRegion Meet(PixelRegion other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The least region that holds both; an empty one adds nothing.
+    PixelRegion Joined(PixelRegion other) const {
+        if (IsEmpty()) return other;
+        if (other.IsEmpty()) return *this;
+        return {glm::min(min, other.min), glm::max(max, other.max)};
+    }
     bool operator==(const PixelRegion&) const = default;
 };
 
@@ -61,6 +67,8 @@ public:
     void Set(Picture replacement);
     /// What has changed since the last call. For the renderer.
     PixelRegion TakeChanges();
+    /// Whether anything has changed since then.
+    bool HasChanges() const { return !changed.IsEmpty(); }
     /// Lets main memory go of the pixels of an unedited picture file, which the graphics card now has. For the
     /// renderer.
     void ReleasePixels();

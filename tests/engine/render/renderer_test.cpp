@@ -497,6 +497,75 @@ TEST_F(RendererTest, AnUnchangedPanelOfTheOverlayIsDrawnAgainWhereverTheSceneMay
     }
 }
 
+TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksAsOneDrawnWhole) {
+    Environment::Current().sunDirection = {1, 0, 1};
+    camera.backdrop = Backdrop::Sky;
+    Object& scene = SpawnSquares(R"({"children": [
+        {"name": "ground", "position": [0, 0, 8], "scale": 12, "material": {}, "shadows": {"cast": false}},
+        {"name": "caster", "position": [-1, 0, 6], "material": {}, "shadows": {}},
+        {"name": "box", "position": [2, 1, 7], "scale": 0.5, "material": {"color": "#ff0000", "unlit": true}},
+        {"name": "veil", "position": [-2, 1, 5], "material": {"color": ["#0000ff", 0.5], "unlit": true}}]})");
+    // A sheet over the lower part, and a badge over the scene.
+    const Vec2 size = Screen::Size();
+    const Area sheet{{-20, size.y * 0.7f}, {size.x + 40, size.y * 0.3f + 20}};
+    Vec2 badge = size * 0.2f;
+    bool sheetShown = true;
+    const auto build = [&](bool more) {
+        overlay.Clear();
+        if (sheetShown) {
+            overlay.AddRectangle(nullptr, sheet, Unpack(kGreen));
+            overlay.AddCover(sheet);
+        }
+        overlay.AddRectangle(nullptr, {badge, Vec2(80)}, {0, 0, 0, 0.5f});
+        // A clear triangle more paints nothing, but has the frame drawn whole.
+        if (more) overlay.AddRectangle(nullptr, {Vec2(0), Vec2(1)}, kClear);
+    };
+    // Gives the pixels kept in a frame after one drawn whole, once it is found to look as one drawn whole.
+    const auto kept = [&](const char* change) {
+        build(false);
+        Draw();
+        const Picture drawn = frame;
+        const int keptPixels = renderer->Statistics().keptPixels;
+        build(true);
+        Draw();
+        EXPECT_EQ(renderer->Statistics().keptPixels, 0) << change;
+        EXPECT_TRUE(drawn.pixels == frame.pixels) << change;
+        // Drawn whole again, for the next change to be drawn over.
+        build(false);
+        Draw();
+        return keptPixels;
+    };
+    kept("the first frame");
+    const int all = kept("nothing");
+    EXPECT_GT(all, 0) << "an unchanged frame is kept";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a model moved",
+         [&] {
+             scene.Require("box").SetPosition({1.5f, 0.5f, 7});
+         }},
+        {"a blended model moved",
+         [&] {
+             scene.Require("veil").SetPosition({-1.5f, 1, 5});
+         }},
+        {"a caster moved",
+         [&] {
+             scene.Require("caster").SetPosition({-1, 0.6f, 6});
+         }},
+        {"the badge moved", [&] { badge = size * Vec2(0.5f, 0.3f); }},
+        {"a model hidden", [&] { scene.Require("box").Hide(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const int pixels = kept(change);
+        EXPECT_GT(pixels, 0) << change << ": kept where nothing changed";
+        EXPECT_LT(pixels, all) << change << ": drawn where it changed";
+    }
+    sheetShown = false;
+    kept("the sheet gone");
+    scene.Require("ground").Require<MeshRenderer>().OwnMaterial().color = Unpack(kBlue);
+    kept("the ground's colour");
+}
+
 TEST_F(RendererTest, TexturesFollowEditsHaveNoFringesAndOutliveARenderer) {
     camera.background = kWhite;
     const auto texture = std::make_shared<Texture>(Picture({2, 2}, Pack(kClear)));

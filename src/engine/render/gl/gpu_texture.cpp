@@ -182,6 +182,13 @@ GpuTexture& Bind(Texture& texture, bool repeat) {
     return gpu;
 }
 
+std::uint64_t SentVersion(const Texture& texture) {
+    const GpuTexture* gpu = texture.gpu.get();
+    const bool sent = gpu && !gpu->name.IsStale() && gpu->size == texture.Size() && !texture.HasChanges() &&
+                      (gpu->hasMipmaps || !texture.sampling.mipmaps);
+    return sent ? gpu->version : GpuTexture::NewVersion();
+}
+
 void SetSampling(Sampling sampling) {
     const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -35,6 +35,9 @@ namespace Gl {
 
 /// Binds `texture` for the next draws, sending first what has changed.
 GpuTexture& Bind(Texture& texture, bool repeat);
+/// The version that `texture` has on the card, if it is there as it stands; otherwise one that no texture has, since
+/// it will change when next bound.
+std::uint64_t SentVersion(const Texture& texture);
 /// Sets how the bound texture is read.
 void SetSampling(Sampling sampling);
 /// Sends the smaller levels of the bound texture, halving `level`, its largest.

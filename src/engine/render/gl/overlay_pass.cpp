@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -86,7 +87,8 @@ void OverlayPass::DrawLayers(const Overlay& overlay, FrameStatistics& statistics
     }
 }
 
-void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, bool leftOutStand, FrameStatistics& statistics) {
+void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, PixelRegion open, bool leftOutStand,
+                           FrameStatistics& statistics) {
     const bool same = kept && next == last;
     std::swap(next, last);
     kept = true;
@@ -96,14 +98,74 @@ void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, bool leftO
         glStencilFunc(GL_NOTEQUAL, kLeftOutMark, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
-    DrawBatches(overlay, last.screenSize, last.viewport, same ? std::optional(fresh) : std::nullopt, statistics, true,
-                mesh);
+    std::optional<std::vector<PixelRegion>> only;
+    if (same) {
+        only = {fresh};
+    } else if (fresh != open) {
+        const PixelRegion whole = last.viewport;
+        only = {fresh, {whole.min, {whole.max.x, open.min.y}}, {{whole.min.x, open.max.y}, whole.max}};
+    }
+    DrawBatches(overlay, last.screenSize, last.viewport, std::move(only), statistics, true, mesh);
     if (leavesOut) glDisable(GL_STENCIL_TEST);
 }
 
+std::optional<PixelRegion> OverlayPass::ChangesSince(const Overlay& overlay, Vec2 screenSize,
+                                                     PixelRegion viewport) const {
+    const std::vector<OverlayVertex>& vertices = overlay.Vertices();
+    const std::vector<std::uint32_t>& indices = overlay.Indices();
+    const std::vector<Overlay::Batch>& batches = overlay.Batches();
+    if (!kept || screenSize != last.screenSize || !SameRegion(viewport, last.viewport) ||
+        vertices.size() != last.vertices.size() || indices != last.indices || batches.size() != last.batches.size()) {
+        return std::nullopt;
+    }
+    const Vec2 scale = Vec2(viewport.Size()) / screenSize;
+    PixelRegion changed;
+    // A triangle wholly clear changes no pixel, such as the area of a button that shows nothing.
+    const auto paints = [](const OverlayVertex& vertex) { return vertex.color != Color32{0, 0, 0, 0}; };
+    const auto add = [&](const std::vector<OverlayVertex>& from, std::size_t first, PixelRegion clip) {
+        Vec2 low(from[indices[first]].position), high = low;
+        bool seen = false;
+        for (std::size_t corner = first; corner < first + 3; ++corner) {
+            low = glm::min(low, from[indices[corner]].position);
+            high = glm::max(high, from[indices[corner]].position);
+            seen |= paints(from[indices[corner]]);
+        }
+        if (!seen) return;
+        const PixelRegion pixels{viewport.min + IVec2(glm::floor(low * scale)) - 1,
+                                 viewport.min + IVec2(glm::ceil(high * scale)) + 1};
+        changed = changed.Joined(pixels.Meet(clip));
+    };
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const Overlay::Batch& batch = batches[b];
+        const Drawing::Batch& was = last.batches[b];
+        if (batch.firstIndex != was.firstIndex || batch.indexCount != was.indexCount || batch.clip != was.clip) {
+            return std::nullopt;
+        }
+        const bool layer = batch.texture && std::ranges::any_of(overlay.Layers(), [&](const Overlay::Layer& shown) {
+                               return shown.picture == batch.texture;
+                           });
+        const bool repainted = layer || (batch.texture ? SentVersion(*batch.texture) : 0) != was.picture;
+        const PixelRegion clip =
+            batch.clip ? viewport.Part({batch.clip->origin / screenSize, batch.clip->size / screenSize}) : viewport;
+        for (std::size_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+            bool moved = repainted;
+            for (std::size_t corner = i; corner < i + 3 && !moved; ++corner) {
+                const std::uint32_t at = indices[corner];
+                moved = std::memcmp(&vertices[at], &last.vertices[at], sizeof(OverlayVertex)) != 0;
+            }
+            if (!moved) continue;
+            add(vertices, i, clip);
+            add(last.vertices, i, clip);
+        }
+    }
+    return changed;
+}
+
 void OverlayPass::DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport,
-                              std::optional<PixelRegion> only, FrameStatistics& statistics, bool marks, GpuMesh& into) {
-    if (overlay.Batches().empty() || (only && only->IsEmpty())) return;
+                              std::optional<std::vector<PixelRegion>> only, FrameStatistics& statistics, bool marks,
+                              GpuMesh& into) {
+    if (only) std::erase_if(*only, [&](PixelRegion part) { return part.Meet(viewport).IsEmpty(); });
+    if (overlay.Batches().empty() || (only && only->empty())) return;
     into.Upload(std::as_bytes(std::span(overlay.Vertices())), overlay.Indices(), GL_STREAM_DRAW);
     SetViewport(viewport);
     glDisable(GL_DEPTH_TEST);
@@ -114,23 +176,29 @@ void OverlayPass::DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegi
     } else {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    for (const Overlay::Batch& batch : overlay.Batches()) {
-        std::optional<PixelRegion> cut = only;
-        if (batch.clip) {
-            const PixelRegion clip = viewport.Part({batch.clip->origin / screenSize, batch.clip->size / screenSize});
-            cut = only ? clip.Meet(*only) : clip;
+    const std::vector<std::optional<PixelRegion>> parts =
+        only ? std::vector<std::optional<PixelRegion>>(only->begin(), only->end())
+             : std::vector<std::optional<PixelRegion>>{std::nullopt};
+    for (const std::optional<PixelRegion>& part : parts) {
+        for (const Overlay::Batch& batch : overlay.Batches()) {
+            std::optional<PixelRegion> cut = part;
+            if (batch.clip) {
+                const PixelRegion clip =
+                    viewport.Part({batch.clip->origin / screenSize, batch.clip->size / screenSize});
+                cut = part ? clip.Meet(*part) : clip;
+            }
+            if (cut && cut->IsEmpty()) continue;
+            Switch(GL_SCISSOR_TEST, cut.has_value());
+            if (cut) SetScissor(*cut);
+            if (batch.texture) Bind(*batch.texture, batch.texture->sampling.repeat);
+            const Program& program = ProgramFor(batch.texture != nullptr);
+            program.Use();
+            program.SetPass(Vec4(screenSize, 0, 0));
+            const int triangles = into.DrawIndices(batch.firstIndex, batch.indexCount);
+            statistics.triangles += triangles;
+            statistics[Pass::Interface].triangles += triangles;
+            ++statistics.draws;
         }
-        if (cut && cut->IsEmpty()) continue;
-        Switch(GL_SCISSOR_TEST, cut.has_value());
-        if (cut) SetScissor(*cut);
-        if (batch.texture) Bind(*batch.texture, batch.texture->sampling.repeat);
-        const Program& program = ProgramFor(batch.texture != nullptr);
-        program.Use();
-        program.SetPass(Vec4(screenSize, 0, 0));
-        const int triangles = into.DrawIndices(batch.firstIndex, batch.indexCount);
-        statistics.triangles += triangles;
-        statistics[Pass::Interface].triangles += triangles;
-        ++statistics.draws;
     }
     glDisable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

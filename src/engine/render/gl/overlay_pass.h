@@ -33,7 +33,14 @@ public:
     /// shows it. Half of a shop's screen is such a sheet, and drawing it cost the rasteriser as much as the scene
     /// above it; the climb's "Pick your ride" is a panel with the screen's sides open, drawn whole, which cost 6.5 ms
     /// of work a frame.
-    void DrawKept(const Overlay& overlay, PixelRegion fresh, bool leftOutStand, FrameStatistics& statistics);
+    /// Where the rest of the picture may not have kept the scene under the overlay, `fresh` within `open`: the overlay
+    /// is then drawn again only there and in the rows beyond `open`, which lie under its opaque sheets, and must not
+    /// have changed elsewhere.
+    void DrawKept(const Overlay& overlay, PixelRegion fresh, PixelRegion open, bool leftOutStand,
+                  FrameStatistics& statistics);
+    /// Where `overlay` would paint other pixels than `DrawKept` last did, with no picture sent first: a picture with
+    /// changes still to send, or that is a layer's, counts as changed. None where that may be anywhere.
+    std::optional<PixelRegion> ChangesSince(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport) const;
     /// The picture that `DrawKept` drew into is gone, or was drawn over outside what it was told.
     void Forget() { kept = false; }
 
@@ -62,9 +69,10 @@ private:
 
     /// Draws the layers whose pictures do not show what they are to show. Leaves another framebuffer bound.
     void DrawLayers(const Overlay& overlay, FrameStatistics& statistics);
-    /// Draws only inside `only`, if given, from `into`.
-    void DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport, std::optional<PixelRegion> only,
-                     FrameStatistics& statistics, bool marks, GpuMesh& into);
+    /// Draws only inside the parts of `only`, if given, from `into`.
+    void DrawBatches(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport,
+                     std::optional<std::vector<PixelRegion>> only, FrameStatistics& statistics, bool marks,
+                     GpuMesh& into);
     const Program& ProgramFor(bool textured);
 
     GpuMesh mesh;

@@ -1,7 +1,9 @@
 #include "engine/render/gl/scene_pass.h"
 
 #include <array>
+#include <cstring>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/render/gl/gpu_mesh.h"
@@ -93,6 +95,33 @@ void ApplyState(const Material& material) {
     if (material.texture) Bind(*material.texture, material.repeat);
 }
 
+/// The pixels of `region` that a rectangle of its view may touch, with one more on each side so that rounding never
+/// cuts an edge.
+PixelRegion InPixels(const ViewRect& rect, PixelRegion region) {
+    const auto pixel = [&](Vec2 at, float round) {
+        return IVec2(Vec2(region.min) + (at * 0.5f + 0.5f) * Vec2(region.Size()) + round);
+    };
+    return PixelRegion{pixel(rect.min, -1), pixel(rect.max, 2)}.Meet(region);
+}
+
+/// Where a receiver reads the shadow map, within the pixels that it may paint.
+PixelRegion ShadingOf(const DrawItem& item, PixelRegion pixels, PixelRegion region) {
+    if (!item.receivesShadows) return {};
+    if (item.shadowed.IsWhole()) return pixels;
+    PixelRegion shading;
+    for (const ViewRect& part : item.shadowed.Parts()) shading = shading.Joined(InPixels(part, region).Meet(pixels));
+    return shading;
+}
+
+/// Hashes what tells one item of a drawing from another, to find it again among those of the frame before.
+std::uint64_t KeyOf(const Mesh* mesh, std::uint64_t revision, std::uint64_t picture, const Mat4& matrix) {
+    std::uint64_t key = std::hash<const void*>{}(mesh) ^ (revision * 0x9e3779b97f4a7c15ull) ^ (picture << 17);
+    std::array<std::uint32_t, 16> words{};
+    std::memcpy(words.data(), &matrix, sizeof words);
+    for (const std::uint32_t word : words) key = (key ^ word) * 0x100000001b3ull;
+    return key;
+}
+
 /// Draws only inside `drawn`, with the scissor off where it is the whole surface.
 void Clip(PixelRegion drawn, IVec2 surface) {
     SetScissor(drawn);
@@ -162,25 +191,102 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     pacer.Finish();
 }
 
-std::optional<ScenePass::Drawing> ScenePass::Drawing::Of(const View& view, const Environment& environment,
-                                                         const DrawList& list, const SceneTarget& target) {
-    if (!list.Casters().empty()) return std::nullopt;
+ScenePass::Drawing ScenePass::Drawing::Of(const View& view, const Environment& environment, const DrawList& list,
+                                          const SceneTarget& target) {
     Drawing drawing;
     drawing.block = Describe(view, environment, list.SunView());
     drawing.region = target.region;
     drawing.fill = target.fill;
     drawing.sky = target.sky;
-    const auto describe = [](std::span<const DrawItem> items, std::vector<Item>& into) {
+    drawing.drawn = target.only.value_or(target.region);
+    for (const PixelRegion& part : target.hidden) {
+        if (const PixelRegion cut = part.Meet(drawing.drawn); !cut.IsEmpty()) drawing.hidden.push_back(cut);
+    }
+    const auto describe = [&](std::span<const DrawItem> items, std::vector<Item>& into) {
         into.reserve(items.size());
         for (const DrawItem& item : items) {
             const Material& material = *item.material;
-            const std::uint64_t picture = material.texture ? Bind(*material.texture, material.repeat).version : 0;
-            into.push_back({item.mesh, item.mesh->Revision(), material, picture, item.matrix, item.fogless});
+            // A picture with changes still to send counts as changed, so that describing a drawing sends nothing.
+            const std::uint64_t picture = material.texture ? SentVersion(*material.texture) : 0;
+            const PixelRegion pixels = InPixels(item.inView, target.region);
+            into.push_back({item.mesh, item.mesh->Revision(), material, picture, item.matrix, item.fogless,
+                            item.receivesShadows, pixels, ShadingOf(item, pixels, target.region)});
         }
     };
     describe(list.Opaque(), drawing.opaque);
     describe(list.Blended(), drawing.blended);
+    for (const DrawItem& caster : list.Casters()) {
+        drawing.casters.push_back({caster.mesh, caster.mesh->Revision(), caster.matrix});
+    }
     return drawing;
+}
+
+bool ScenePass::Drawing::Item::Same(const Item& other) const {
+    return mesh == other.mesh && revision == other.revision && picture == other.picture && matrix == other.matrix &&
+           fogless == other.fogless && receivesShadows == other.receivesShadows && material == other.material;
+}
+
+bool ScenePass::Drawing::operator==(const Drawing& other) const {
+    const auto same = [](const Item& a, const Item& b) { return a.Same(b); };
+    return block == other.block && region == other.region && fill == other.fill && sky == other.sky &&
+           std::ranges::equal(opaque, other.opaque, same) && std::ranges::equal(blended, other.blended, same);
+}
+
+std::optional<PixelRegion> ScenePass::Drawing::ChangesSince(const Drawing& before) const {
+    if (!(block == before.block) || region != before.region || fill != before.fill || sky != before.sky ||
+        drawn != before.drawn) {
+        return std::nullopt;
+    }
+    PixelRegion changed;
+    // What is left out moved with the overlay's sheets, as in a list that scrolls.
+    for (const auto& [these, those] : {std::pair(&hidden, &before.hidden), std::pair(&before.hidden, &hidden)}) {
+        for (const PixelRegion& part : *these) {
+            if (std::ranges::find(*those, part) == those->end()) changed = changed.Joined(part);
+        }
+    }
+    // Each item is matched with one of the frame before that paints the same; what is left of either changed. Those
+    // matched must keep their order, in which they paint over one another.
+    const auto match = [&](const std::vector<Item>& now, const std::vector<Item>& then) {
+        std::unordered_multimap<std::uint64_t, std::size_t> earlier;
+        earlier.reserve(then.size());
+        for (std::size_t i = 0; i < then.size(); ++i) {
+            const Item& item = then[i];
+            earlier.emplace(KeyOf(item.mesh, item.revision, item.picture, item.matrix), i);
+        }
+        std::vector<bool> matched(then.size());
+        std::size_t next = 0;  // The lowest index that a match may take and keep the order.
+        for (const Item& item : now) {
+            // Of copies alike, the first that keeps the order.
+            std::optional<std::size_t> found;
+            const auto [first, end] = earlier.equal_range(KeyOf(item.mesh, item.revision, item.picture, item.matrix));
+            for (auto candidate = first; candidate != end; ++candidate) {
+                const std::size_t at = candidate->second;
+                if (matched[at] || !then[at].Same(item)) continue;
+                if (!found || (at >= next && (*found < next || at < *found))) found = at;
+            }
+            if (!found) {
+                changed = changed.Joined(item.pixels);
+                continue;
+            }
+            if (*found < next) return false;
+            matched[*found] = true;
+            next = *found + 1;
+        }
+        for (std::size_t i = 0; i < then.size(); ++i) {
+            if (!matched[i]) changed = changed.Joined(then[i].pixels);
+        }
+        return true;
+    };
+    if (!match(opaque, before.opaque) || !match(blended, before.blended)) return std::nullopt;
+    // Shadows that may have moved change what every receiver shows where it reads them.
+    if (casters != before.casters) {
+        for (const Drawing* drawing : {this, &before}) {
+            for (const std::vector<Item>* items : {&drawing->opaque, &drawing->blended}) {
+                for (const Item& item : *items) changed = changed.Joined(item.shading);
+            }
+        }
+    }
+    return changed.Meet(drawn);
 }
 
 ScenePass::PassBlock ScenePass::Describe(const View& view, const Environment& environment, const View& sunView) {
@@ -230,6 +336,12 @@ void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& stat
     const Material* applied = nullptr;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
+        const bool last = i + 1 == items.size() || items[i + 1].pass != item.pass;
+        // What lies wholly beside the part drawn, as in a frame drawn only where it changed, is left out.
+        if (InPixels(item.inView, region).Meet(drawn).IsEmpty()) {
+            if (last) clock.Charge(item.pass, statistics);
+            continue;
+        }
         if (applied != item.material) ApplyState(*(applied = item.material));
         SetWinding(item.matrix);
         int triangles = 0;
@@ -245,26 +357,20 @@ void ScenePass::DrawItems(std::span<const DrawItem> items, FrameStatistics& stat
         ++statistics.draws;
         pacer.Drew(triangles);
         if (afterFirstMesh) std::exchange(afterFirstMesh, {})();
-        if (i + 1 == items.size() || items[i + 1].pass != item.pass) clock.Charge(item.pass, statistics);
+        if (last) clock.Charge(item.pass, statistics);
     }
 }
 
 int ScenePass::DrawInPieces(const DrawItem& item) {
-    // A pixel beyond each side keeps the rounding from cutting a shadow's edge.
-    const auto pixel = [&](Vec2 at, float round) {
-        return IVec2(Vec2(region.min) + (at * 0.5f + 0.5f) * Vec2(region.Size()) + round);
-    };
     // Parts that share pixels are joined, so that no pixel is drawn twice: a blended receiver would show it.
     std::vector<PixelRegion> parts;
     for (const ViewRect& rect : item.shadowed.Parts()) {
-        const PixelRegion part{glm::max(pixel(rect.min, -1), drawn.min), glm::min(pixel(rect.max, 2), drawn.max)};
+        const PixelRegion part = InPixels(rect, region).Meet(drawn);
         if (!part.IsEmpty()) parts.push_back(part);
     }
     JoinOverlapping(
         parts, [](PixelRegion a, PixelRegion b) { return !a.Meet(b).IsEmpty(); },
-        [](PixelRegion a, PixelRegion b) {
-            return PixelRegion{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-        });
+        [](PixelRegion a, PixelRegion b) { return a.Joined(b); });
     const ItemBlock described = DescribeItem(item);
     const unsigned features = FeaturesOf(item);
     if (parts.empty() || nextMark > kLastMark) {

@@ -53,13 +53,18 @@ private:
 
 public:
     /// All that the pixels of a drawing of a view hang on, to tell a drawing that would paint the very pixels of the
-    /// one before.
+    /// one before, or where it would paint others.
     class Drawing {
     public:
-        /// None where its pixels hang on more than its list and its view: on the shadows of what it shows.
-        static std::optional<Drawing> Of(const View& view, const Environment& environment, const DrawList& list,
-                                         const SceneTarget& target);
-        bool operator==(const Drawing&) const = default;
+        static Drawing Of(const View& view, const Environment& environment, const DrawList& list,
+                          const SceneTarget& target);
+        /// Whether it paints the pixels of its target as `other` does, shadows left aside.
+        bool operator==(const Drawing& other) const;
+        /// Whether what it shows throws shadows, on which its pixels then hang too.
+        bool Shadowed() const { return !casters.empty(); }
+        /// Where it paints other pixels than `before` did in the same target, counting shadows; none where that may
+        /// be anywhere.
+        std::optional<PixelRegion> ChangesSince(const Drawing& before) const;
 
     private:
         struct Item {
@@ -69,7 +74,17 @@ public:
             std::uint64_t picture;
             Mat4 matrix;
             bool fogless;
-            bool operator==(const Item&) const = default;
+            bool receivesShadows;
+            PixelRegion pixels;   ///< Where it may paint.
+            PixelRegion shading;  ///< Where it reads the shadow map.
+            /// Whether it paints as `other` does, given the same view and shadows.
+            bool Same(const Item& other) const;
+        };
+        struct Caster {
+            const Mesh* mesh;
+            std::uint64_t revision;
+            Mat4 matrix;
+            bool operator==(const Caster&) const = default;
         };
 
         PassBlock block;
@@ -77,6 +92,9 @@ public:
         std::optional<Color> fill;
         bool sky = false;
         std::vector<Item> opaque, blended;
+        std::vector<Caster> casters;
+        PixelRegion drawn;                ///< Of `region`, what its target has it draw.
+        std::vector<PixelRegion> hidden;  ///< What its target has it leave out, within `drawn`.
     };
 
 private:
