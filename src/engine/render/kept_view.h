@@ -11,9 +11,11 @@ namespace Engine {
 /// model turns or a tool moves: their scenes had been drawn whole every frame.
 class KeptView {
 public:
-    /// Of what `drawing` is to draw, the part that it must draw afresh: all of it but where the frame before painted
-    /// the same, given that `elsewhere` changed too, or anything may have where there is none. Takes note of it.
-    PixelRegion ToDraw(Gl::ScenePass::Drawing drawing, std::optional<PixelRegion> elsewhere, PixelRegion all);
+    /// Of `all` that the camera is to draw into `target`, the part that it must draw afresh: all of it but where the
+    /// frame before painted the same, given that `elsewhere` changed too, or anything may have where there is none.
+    /// Takes note of what it draws.
+    PixelRegion ToDraw(const View& view, const Environment& environment, const DrawList& list,
+                       const Gl::SceneTarget& target, std::optional<PixelRegion> elsewhere, PixelRegion all);
     /// The screen's picture may no longer hold what was noted.
     void Forget() { last.reset(); }
 

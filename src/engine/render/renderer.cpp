@@ -154,8 +154,7 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
     const std::optional<Color> fill = seen ? OverBlack(FillOf(camera)) : FillOf(camera);
     Gl::SceneTarget target{surface, region, fill, camera.backdrop == Backdrop::Sky, only, hidden};
     if (keep && seen) {
-        const PixelRegion part =
-            keep->ToDraw(Gl::ScenePass::Drawing::Of(view, environment, list, target), interfaceChanges, *seen);
+        const PixelRegion part = keep->ToDraw(view, environment, list, target, interfaceChanges, *seen);
         statistics.keptPixels += seen->Size().x * seen->Size().y - part.Size().x * part.Size().y;
         drawnAfresh = part;
         if (clears) {

@@ -560,6 +560,9 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksAsOneDrawnWhole) {
         EXPECT_GT(pixels, 0) << change << ": kept where nothing changed";
         EXPECT_LT(pixels, all) << change << ": drawn where it changed";
     }
+    camera.Self().SetPosition({0.1f, 0, 0});
+    EXPECT_EQ(kept("the camera moved"), 0);
+    EXPECT_GT(kept("the camera still again"), 0);
     sheetShown = false;
     kept("the sheet gone");
     scene.Require("ground").Require<MeshRenderer>().OwnMaterial().color = Unpack(kBlue);

@@ -192,7 +192,7 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
 }
 
 ScenePass::Drawing ScenePass::Drawing::Of(const View& view, const Environment& environment, const DrawList& list,
-                                          const SceneTarget& target) {
+                                          const SceneTarget& target, const Drawing* after) {
     Drawing drawing;
     drawing.block = Describe(view, environment, list.SunView());
     drawing.region = target.region;
@@ -202,6 +202,8 @@ ScenePass::Drawing ScenePass::Drawing::Of(const View& view, const Environment& e
     for (const PixelRegion& part : target.hidden) {
         if (const PixelRegion cut = part.Meet(drawing.drawn); !cut.IsEmpty()) drawing.hidden.push_back(cut);
     }
+    drawing.described = !after || after->block == drawing.block;
+    if (!drawing.described) return drawing;
     const auto describe = [&](std::span<const DrawItem> items, std::vector<Item>& into) {
         into.reserve(items.size());
         for (const DrawItem& item : items) {
@@ -228,13 +230,14 @@ bool ScenePass::Drawing::Item::Same(const Item& other) const {
 
 bool ScenePass::Drawing::operator==(const Drawing& other) const {
     const auto same = [](const Item& a, const Item& b) { return a.Same(b); };
-    return block == other.block && region == other.region && fill == other.fill && sky == other.sky &&
-           std::ranges::equal(opaque, other.opaque, same) && std::ranges::equal(blended, other.blended, same);
+    return described && other.described && block == other.block && region == other.region && fill == other.fill &&
+           sky == other.sky && std::ranges::equal(opaque, other.opaque, same) &&
+           std::ranges::equal(blended, other.blended, same);
 }
 
 std::optional<PixelRegion> ScenePass::Drawing::ChangesSince(const Drawing& before) const {
-    if (!(block == before.block) || region != before.region || fill != before.fill || sky != before.sky ||
-        drawn != before.drawn) {
+    if (!described || !before.described || !(block == before.block) || region != before.region || fill != before.fill ||
+        sky != before.sky || drawn != before.drawn) {
         return std::nullopt;
     }
     PixelRegion changed;

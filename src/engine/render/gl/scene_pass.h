@@ -56,8 +56,11 @@ public:
     /// one before, or where it would paint others.
     class Drawing {
     public:
+        /// Its items are left out where its view is not that of `after`, if given: while a view moves, nothing of it
+        /// can be kept from one frame to the next, and describing the race's 300 items took the game's thread as long
+        /// as some of them.
         static Drawing Of(const View& view, const Environment& environment, const DrawList& list,
-                          const SceneTarget& target);
+                          const SceneTarget& target, const Drawing* after = nullptr);
         /// Whether it paints the pixels of its target as `other` does, shadows left aside.
         bool operator==(const Drawing& other) const;
         /// Whether what it shows throws shadows, on which its pixels then hang too.
@@ -93,6 +96,7 @@ public:
         bool sky = false;
         std::vector<Item> opaque, blended;
         std::vector<Caster> casters;
+        bool described = true;            ///< Whether its items and casters are.
         PixelRegion drawn;                ///< Of `region`, what its target has it draw.
         std::vector<PixelRegion> hidden;  ///< What its target has it leave out, within `drawn`.
     };
