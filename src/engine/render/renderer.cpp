@@ -91,6 +91,8 @@ struct Renderer::State {
                     std::span<const PixelRegion> hidden = {}, std::optional<PixelRegion> own = {},
                     KeptView* keep = nullptr, bool clears = false);
     void DrawToTexture(Camera& camera);
+    /// Clears `rows` of the screen's picture for the cameras, taking note that they were painted, under covers too.
+    void ClearScreen(const Gl::Surface& surface, PixelRegion rows);
     /// Draws the cameras into the rows of `seen` of `surface`, leaving out what `overlay` covers.
     void DrawScreen(const std::vector<Camera*>& cameras, const Gl::Surface& surface, PixelRegion seen,
                     const Overlay& overlay);
@@ -136,9 +138,7 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
     if (only && only->IsEmpty()) {
         if (keep) keep->Forget();
         if (clears && seen) {
-            ClearToBarColor(surface.Framebuffer(), *seen);
-            kept.Painted(*seen);
-            paintedUnderCovers = true;
+            ClearScreen(surface, *seen);
         }
         if (camera.renderOnce) camera.SetEnabled(false);
         return;
@@ -158,9 +158,7 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
         statistics.keptPixels += seen->Size().x * seen->Size().y - part.Size().x * part.Size().y;
         drawnAfresh = part;
         if (clears) {
-            ClearToBarColor(surface.Framebuffer(), part);
-            kept.Painted(part);
-            paintedUnderCovers = true;
+            ClearScreen(surface, part);
         }
         target.only = only = region.Meet(part);
         if (only->IsEmpty()) {
@@ -196,6 +194,12 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
     if (camera.renderOnce) camera.SetEnabled(false);
 }
 
+void Renderer::State::ClearScreen(const Gl::Surface& surface, PixelRegion rows) {
+    ClearToBarColor(surface.Framebuffer(), rows);
+    kept.Painted(rows);
+    paintedUnderCovers = true;
+}
+
 void Renderer::State::DrawToTexture(Camera& camera) {
     std::shared_ptr<Gl::Surface>& surface = Gl::Bind(*camera.target, false).surface;
     if (!surface) surface = std::make_shared<Gl::Surface>(camera.target->Size(), multisampled);
@@ -217,9 +221,7 @@ void Renderer::State::DrawScreen(const std::vector<Camera*>& cameras, const Gl::
     const bool keeps = interfaceChanges && cameras.size() == 1 && !cameras.front()->cover;
     if (!keeps) keptView.Forget();
     if (ClearsFirst(cameras) && !keeps) {
-        ClearToBarColor(surface.Framebuffer(), seen);
-        kept.Painted(seen);
-        paintedUnderCovers = true;
+        ClearScreen(surface, seen);
     }
     // Each camera leaves out what the overlay and the cameras after it paint over.
     std::vector<PixelRegion> hidden;
