@@ -43,13 +43,9 @@ View FitSunView(const View& view, const Environment& environment) {
             {.nearClip = 0, .farClip = 2 * kSunDepth * radius, .orthographic = true, .orthographicSize = radius}};
 }
 
-/// Joins the shadows that overlap in the sun's picture, such as those of one car's parts, until no two do.
-std::vector<Bounds> ShadowGroups(std::vector<Bounds> shadows) {
-    JoinOverlapping(shadows, Overlap, [](Bounds a, const Bounds& b) {
-        a.Include(b);
-        return a;
-    });
-    return shadows;
+/// Whether a shadow cast within `group` can fall on what lies within `seen`, both in the sun's picture.
+bool Reaches(const Bounds& group, const Bounds& seen) {
+    return Overlap(group, seen) && group.min.z < seen.max.z;
 }
 
 /// Where a box lies in the picture of the sun.
@@ -77,6 +73,30 @@ void AppendMoved(MeshData& into, const MeshData& shape, const Mat4& matrix, Colo
 }
 
 }  // namespace
+
+std::vector<Bounds> ShadowGroups(std::vector<Bounds> shadows) {
+    JoinOverlapping(
+        shadows, [](const Bounds& a, const Bounds& b) { return Overlap(a, b); },
+        [](Bounds a, const Bounds& b) {
+            a.Include(b);
+            return a;
+        });
+    return shadows;
+}
+
+ShadedRects ShadowsOn(const Bounds& local, const Mat4& localToSun, std::span<const Bounds> groups,
+                      const Mat4& sunToClip) {
+    const Vec3 rim(Vec2(kShadowReach * 2 / kShadowMapSize), 0);
+    const Bounds seen = local.Transformed(localToSun);
+    ShadedRects shaded = ShadedRects::None();
+    for (const Bounds& group : groups) {
+        if (!Reaches(group, seen)) continue;
+        const std::optional<ViewRect> part =
+            ShadedPart(local, localToSun, {group.min - rim, group.max + rim}, sunToClip);
+        if (part && part->Area() > 0) shaded.Add(*part);
+    }
+    return shaded;
+}
 
 DrawList::DrawList(const View& view, const Environment& environment)
     : view(view),
@@ -217,27 +237,17 @@ void DrawList::KeepShadedReceivers(std::vector<DrawItem>& items) const {
     std::vector<Bounds> shadows;
     for (const DrawItem& caster : casters) shadows.push_back(SeenFrom(worldToSun, caster));
     const std::vector<Bounds> groups = ShadowGroups(std::move(shadows));
-    const Vec3 rim(Vec2(kShadowReach * 2 / kShadowMapSize), 0);
     for (DrawItem& item : items) {
         if (!item.receivesShadows) continue;
         const Bounds seen = SeenFrom(worldToSun, item);
-        std::vector<const Bounds*> reaching;
-        for (const Bounds& group : groups) {
-            if (Overlap(group, seen) && group.min.z < seen.max.z) reaching.push_back(&group);
-        }
-        item.receivesShadows = !reaching.empty();
+        item.receivesShadows = std::ranges::any_of(groups, [&](const Bounds& group) { return Reaches(group, seen); });
         const Bounds& local = item.mesh->LocalBounds();
         const float covered = item.receivesShadows ? CoveredPart(local, worldToClip * item.matrix).Area() : 0;
         if (covered < kLargeInView) continue;
         // Each group is framed apart: framed together with its rival behind the camera, the climb's car had the
         // map read over its platform from the car to the edge of the view, half as many pixels again. A group
         // framed wholly beside the view shades nothing there.
-        ShadedRects shaded = ShadedRects::None();
-        for (const Bounds* group : reaching) {
-            const std::optional<ViewRect> part =
-                ShadedPart(local, worldToSun * item.matrix, {group->min - rim, group->max + rim}, sunToClip);
-            if (part && part->Area() > 0) shaded.Add(*part);
-        }
+        const ShadedRects shaded = ShadowsOn(local, worldToSun * item.matrix, groups, sunToClip);
         item.receivesShadows = !shaded.IsEmpty();
         if (item.receivesShadows && shaded.Area() <= kWorthPieces * covered) item.shadowed = shaded;
     }

@@ -100,6 +100,15 @@ private:
     std::deque<Mesh> merged;  ///< Lives as long as the list, which its items point into.
 };
 
+/// Joins the shadows that overlap in the sun's picture, such as those of one car's parts, until no two do.
+std::vector<Bounds> ShadowGroups(std::vector<Bounds> shadows);
+
+/// The parts of a view, whose clip space `sunToClip` reaches from the sun's, where the shadows cast within `groups`,
+/// boxes in the sun's picture, can fall on the box `local`, placed there by `localToSun`: none where all fall beside
+/// it, and at most `ShadedRects::kMost`.
+ShadedRects ShadowsOn(const Bounds& local, const Mat4& localToSun, std::span<const Bounds> groups,
+                      const Mat4& sunToClip);
+
 /// Fog begins at this share of its reach; the shaders ramp it up from there.
 inline constexpr float kFogStart = 0.12f / 1.12f;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -36,6 +37,7 @@ public:
     bool IsWhole() const { return count == 1 && rects[0].IsWhole(); }
     /// Of them all, counting what they share more than once.
     float Area() const;
+    bool operator==(const ShadedRects& other) const { return std::ranges::equal(Parts(), other.Parts()); }
 
 private:
     explicit ShadedRects(std::size_t count) : count(count) {}

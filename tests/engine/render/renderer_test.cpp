@@ -501,8 +501,10 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksAsOneDrawnWhole) {
     Environment::Current().sunDirection = {1, 0, 1};
     camera.backdrop = Backdrop::Sky;
     Object& scene = SpawnSquares(R"({"children": [
-        {"name": "ground", "position": [0, 0, 8], "scale": 12, "material": {}, "shadows": {"cast": false}},
+        {"name": "ground", "position": [0, -5, 8], "scale": 10, "material": {}, "shadows": {"cast": false}},
         {"name": "caster", "position": [-1, 0, 6], "material": {}, "shadows": {}},
+        {"name": "post", "position": [-1.6, 1.6, 6.5], "scale": 0.4, "material": {}, "shadows": {}},
+        {"name": "wall", "position": [0, 1.6, 8], "scale": 1.2, "material": {}, "shadows": {"cast": false}},
         {"name": "box", "position": [2, 1, 7], "scale": 0.5, "material": {"color": "#ff0000", "unlit": true}},
         {"name": "veil", "position": [-2, 1, 5], "material": {"color": ["#0000ff", 0.5], "unlit": true}}]})");
     // A sheet over the lower part, and a badge over the scene.
@@ -551,6 +553,10 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksAsOneDrawnWhole) {
          [&] {
              scene.Require("caster").SetPosition({-1, 0.6f, 6});
          }},
+        {"a small caster moved",
+         [&] {
+             scene.Require("post").SetPosition({-1.6f, 1.3f, 6.5f});
+         }},
         {"the badge moved", [&] { badge = size * Vec2(0.5f, 0.3f); }},
         {"a model hidden", [&] { scene.Require("box").Hide(); }},
     };
@@ -559,6 +565,9 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksAsOneDrawnWhole) {
         const int pixels = kept(change);
         EXPECT_GT(pixels, 0) << change << ": kept where nothing changed";
         EXPECT_LT(pixels, all) << change << ": drawn where it changed";
+        if (change == std::string_view("a small caster moved")) {
+            EXPECT_LT(all - pixels, all / 10) << "drawn only around it and its shadow, not where the other's falls";
+        }
     }
     camera.Self().SetPosition({0.1f, 0, 0});
     EXPECT_EQ(kept("the camera moved"), 0);

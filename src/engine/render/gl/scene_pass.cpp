@@ -212,15 +212,46 @@ ScenePass::Drawing ScenePass::Drawing::Of(const View& view, const Environment& e
             const std::uint64_t picture = material.texture ? SentVersion(*material.texture) : 0;
             const PixelRegion pixels = InPixels(item.inView, target.region);
             into.push_back({item.mesh, item.mesh->Revision(), material, picture, item.matrix, item.fogless,
-                            item.receivesShadows, pixels, ShadingOf(item, pixels, target.region)});
+                            item.receivesShadows, pixels, ShadingOf(item, pixels, target.region), item.shadowed});
         }
     };
     describe(list.Opaque(), drawing.opaque);
     describe(list.Blended(), drawing.blended);
     for (const DrawItem& caster : list.Casters()) {
-        drawing.casters.push_back({caster.mesh, caster.mesh->Revision(), caster.matrix});
+        drawing.casters.push_back(
+            {caster.mesh, caster.mesh->Revision(), caster.matrix,
+             caster.mesh->LocalBounds().Transformed(drawing.block.worldToShadow * caster.matrix)});
     }
     return drawing;
+}
+
+PixelRegion ScenePass::Drawing::PartsApart(const Item& item, const Item& other) const {
+    PixelRegion apart;
+    if (!item.receivesShadows) return apart;
+    for (const ViewRect& part : item.shadowed.Parts()) {
+        if (std::ranges::find(other.shadowed.Parts(), part) == other.shadowed.Parts().end()) {
+            apart = apart.Joined(InPixels(part, region).Meet(item.pixels));
+        }
+    }
+    return apart;
+}
+
+std::vector<Bounds> ScenePass::Drawing::Unmatched(const std::vector<Caster>& these, const std::vector<Caster>& those) {
+    std::vector<Bounds> boxes;
+    std::vector<bool> taken(those.size());
+    for (const Caster& caster : these) {
+        std::size_t at = 0;
+        while (at < those.size() && (taken[at] || !(those[at] == caster))) ++at;
+        if (at < those.size()) {
+            taken[at] = true;
+        } else {
+            boxes.push_back(caster.inSun);
+        }
+    }
+    for (std::size_t at = 0; at < those.size(); ++at) {
+        if (!taken[at]) boxes.push_back(those[at].inSun);
+    }
+    return boxes;
 }
 
 bool ScenePass::Drawing::Item::Same(const Item& other) const {
@@ -274,6 +305,8 @@ std::optional<PixelRegion> ScenePass::Drawing::ChangesSince(const Drawing& befor
             if (*found < next) return false;
             matched[*found] = true;
             next = *found + 1;
+            // A pixel that reads the shadow map in one frame and not in the other may come out a shade apart.
+            changed = changed.Joined(PartsApart(item, then[*found])).Joined(PartsApart(then[*found], item));
         }
         for (std::size_t i = 0; i < then.size(); ++i) {
             if (!matched[i]) changed = changed.Joined(then[i].pixels);
@@ -281,11 +314,20 @@ std::optional<PixelRegion> ScenePass::Drawing::ChangesSince(const Drawing& befor
         return true;
     };
     if (!match(opaque, before.opaque) || !match(blended, before.blended)) return std::nullopt;
-    // Shadows that may have moved change what every receiver shows where it reads them.
+    // A caster that moved changes the shadow map where it was and where it is, and each receiver where it may read
+    // those texels. Receivers of the frame before that are not matched changed wholly, and the rest are also this
+    // frame's, whose meshes are still there to be asked.
     if (casters != before.casters) {
-        for (const Drawing* drawing : {this, &before}) {
-            for (const std::vector<Item>* items : {&drawing->opaque, &drawing->blended}) {
-                for (const Item& item : *items) changed = changed.Joined(item.shading);
+        const std::vector<Bounds> moved = ShadowGroups(Unmatched(casters, before.casters));
+        const Mat4 sunToClip = block.worldToClip * glm::inverse(block.worldToShadow);
+        for (const std::vector<Item>* items : {&opaque, &blended}) {
+            for (const Item& item : *items) {
+                if (item.shading.IsEmpty()) continue;
+                const ShadedRects falls =
+                    ShadowsOn(item.mesh->LocalBounds(), block.worldToShadow * item.matrix, moved, sunToClip);
+                for (const ViewRect& part : falls.Parts()) {
+                    changed = changed.Joined(InPixels(part, region).Meet(item.shading));
+                }
             }
         }
     }

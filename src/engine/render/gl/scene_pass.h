@@ -80,6 +80,7 @@ public:
             bool receivesShadows;
             PixelRegion pixels;   ///< Where it may paint.
             PixelRegion shading;  ///< Where it reads the shadow map.
+            ShadedRects shadowed;
             /// Whether it paints as `other` does, given the same view and shadows.
             bool Same(const Item& other) const;
         };
@@ -87,8 +88,15 @@ public:
             const Mesh* mesh;
             std::uint64_t revision;
             Mat4 matrix;
-            bool operator==(const Caster&) const = default;
+            Bounds inSun;  ///< Its box in the sun's picture, which the rest tells.
+            bool operator==(const Caster& other) const {
+                return mesh == other.mesh && revision == other.revision && matrix == other.matrix;
+            }
         };
+        /// Where `item` reads the shadow map in a part that `other`, the same item in another frame, does not.
+        PixelRegion PartsApart(const Item& item, const Item& other) const;
+        /// The boxes, in the sun's picture, of the casters that only one of two drawings has.
+        static std::vector<Bounds> Unmatched(const std::vector<Caster>& these, const std::vector<Caster>& those);
 
         PassBlock block;
         PixelRegion region;
