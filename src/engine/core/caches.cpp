@@ -14,6 +14,8 @@ std::vector<std::function<int()>>& Members() {
     return members;
 }
 
+int trims = 0;
+
 }  // namespace
 
 Member::Member(std::function<int()> trim) {
@@ -21,6 +23,7 @@ Member::Member(std::function<int()> trim) {
 }
 
 void Trim() {
+    ++trims;
     for (int dropped = 1; dropped > 0;) {
         dropped = 0;
         for (const auto& trim : Members()) dropped += trim();
@@ -29,6 +32,10 @@ void Trim() {
     // The allocator keeps freed pages for later; a scene load frees many at once, which the next scene may not need.
     malloc_trim(0);
 #endif
+}
+
+int Trims() {
+    return trims;
 }
 
 }  // namespace Engine::Caches

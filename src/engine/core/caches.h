@@ -16,6 +16,8 @@ public:
 /// Drops what only the caches still hold, until nothing more goes (a material may hold the last use of a picture),
 /// and hands the freed memory back to the system. The game calls it once a new scene has had its first frame.
 void Trim();
+/// How many times `Trim` has been called: what was made for the scenes before the last call may be dropped.
+int Trims();
 
 /// Erases the entries of `map` whose shared pointer, which `held` finds in an entry, the map alone holds.
 template <class Map, class Held>

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/caches.h"
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/gl/scene_shaders.h"
@@ -166,6 +167,12 @@ void Begin(const SceneTarget& target) {
 
 void ScenePass::Draw(const View& view, const Environment& environment, const DrawList& list, const SceneTarget& target,
                      FrameStatistics& statistics) {
+    // Each program holds up to a megabyte for good. A new scene builds again those that it draws with, from the
+    // rasteriser's disk cache, so that a journey through every scene holds no more of them than one scene.
+    if (const int trims = Caches::Trims(); trims != programsTrimmed) {
+        programs.clear();
+        programsTrimmed = trims;
+    }
     glDepthFunc(GL_LEQUAL);
     if (!list.Casters().empty()) {
         if (!shadowMap) shadowMap.emplace(software);

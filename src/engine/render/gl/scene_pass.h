@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/caches.h"
 #include "engine/render/gl/flush_pacer.h"
 #include "engine/render/gl/pass_clock.h"
 #include "engine/render/gl/shadow_map.h"
@@ -127,6 +128,7 @@ private:
     std::function<void()> afterFirstMesh;
     PassClock& clock;
     std::map<unsigned, Program> programs;
+    int programsTrimmed = Caches::Trims();  ///< Since which call of `Caches::Trim` they were built.
     std::optional<ShadowMap> shadowMap;
     PassBlock block{};
     PixelRegion region;  ///< Of the surface, what the view covers.
