@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/caches.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "meshes.h"
@@ -572,6 +573,9 @@ TEST_F(RendererTest, AFrameDrawnOnlyWhereItChangedLooksAsOneDrawnWhole) {
     camera.Self().SetPosition({0.1f, 0, 0});
     EXPECT_EQ(kept("the camera moved"), 0);
     EXPECT_GT(kept("the camera still again"), 0);
+    // A new scene's programs are built again; drawn whole with them, the frame is the same.
+    Caches::Trim();
+    kept("the caches trimmed");
     sheetShown = false;
     kept("the sheet gone");
     scene.Require("ground").Require<MeshRenderer>().OwnMaterial().color = Unpack(kBlue);
