@@ -11,7 +11,12 @@ namespace Engine::Gl {
 namespace {
 
 Color32 Premultiplied(Color32 color) {
-    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    // The channel times the alpha over 255, rounded, without a division: it had taken near a millisecond for each of
+    // the interface's largest pictures.
+    const auto scaled = [&](unsigned channel) {
+        const unsigned product = channel * color.a + 128;
+        return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+    };
     return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
 
@@ -104,9 +109,8 @@ int LevelsOf(IVec2 size) {
 
 /// Sends what changed of a colour texture, multiplied by its alpha.
 void SendColor(Texture& texture, GpuTexture& gpu, PixelRegion changed, bool sized) {
-    const bool drawnInto = texture.Pixels().pixels.empty();
-    if (sized && drawnInto && texture.sampling.mipmaps) {
-        // Room for every level at once keeps the levels drawn later from each taking room of their own.
+    if (sized && texture.sampling.mipmaps) {
+        // Room for every level at once keeps the levels drawn or sent later from each taking room of their own.
         glTexStorage2D(GL_TEXTURE_2D, LevelsOf(gpu.size), GL_RGBA8, gpu.size.x, gpu.size.y);
         gpu.fixedLevels = true;
     } else if (sized) {
