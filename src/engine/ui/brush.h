@@ -15,6 +15,8 @@ struct Brush {
     bool grey = false;
     std::optional<Area> clip;    ///< In screen units.
     bool cullsOffScreen = true;  ///< Leaves out what lies beyond the screen, where no clip cuts it.
+    /// Draws into the picture of a group that moves and fades as one, whose own pictures it then joins.
+    bool intoPicture = false;
 
     /// Moves, turns and scales what is drawn, in the object's own space.
     void Pose(Vec2 offset, float degrees, float scale);

@@ -1,6 +1,7 @@
 #include "engine/ui/kept_picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -13,6 +14,26 @@ namespace {
 /// Of the screen's pixels, the most that a picture holds. A shop's list is a screen or less; a longer one, such as the
 /// season's, would hold as much memory again as the interface, and is drawn afresh.
 constexpr float kMostScreens = 1.5f;
+
+/// A posed picture pays where what it shows draws each of its pixels this many times over, and it covers this share
+/// of the screen: drawing it makes the frame wait for the rasteriser to finish it. A veil of one rectangle drawn
+/// through a picture of the screen's size had cost its frame twice as much, and a popping title of a twentieth of
+/// the screen 1.5 ms more in the frame that drew its picture.
+constexpr float kLeastLayers = 2;
+constexpr float kLeastScreenShare = 0.125f;
+
+/// The area of the triangles that the overlay draws, in its units, over one another where they are.
+float DrawnArea(const Overlay& overlay) {
+    const std::vector<OverlayVertex>& vertices = overlay.Vertices();
+    const std::vector<std::uint32_t>& indices = overlay.Indices();
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                   c = vertices[indices[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+    return area;
+}
 
 /// Whether the two draw the very same pixels.
 bool SameDrawing(const Overlay& a, const Overlay& b) {
@@ -28,10 +49,13 @@ bool SameDrawing(const Overlay& a, const Overlay& b) {
            b.Layers().empty();
 }
 
-bool FitsPicture(Vec2 pixels) {
+float ScreenPixels() {
     const IVec2 screen = Screen::Viewport().size;
-    return pixels.x > 0 && pixels.y > 0 &&
-           pixels.x * pixels.y <= kMostScreens * static_cast<float>(screen.x) * static_cast<float>(screen.y);
+    return static_cast<float>(screen.x) * static_cast<float>(screen.y);
+}
+
+bool FitsPicture(Vec2 pixels) {
+    return pixels.x > 0 && pixels.y > 0 && pixels.x * pixels.y <= kMostScreens * ScreenPixels();
 }
 
 float PixelsPerUnit() {
@@ -61,6 +85,80 @@ void KeptPicture::Draw(const Brush& brush, Area area, const std::function<void(c
     if (same && ShowPicture(brush, at)) return;
     brush.overlay->SetClip(brush.clip);
     brush.overlay->Append(last, at);
+}
+
+bool KeptPicture::DrawPosed(const Brush& brush, const Mat4& pose, float largest, float alpha,
+                            const std::function<void(const Brush&)>& draw) {
+    if (posedDirectly) return false;
+    Brush inner = brush;
+    // As large as the pose ever shows it, so that it is only ever shrunk, which keeps it sharp.
+    inner.matrix = Compose(Vec3(0), AngleAxis(0, kForward), Vec3(largest)) * brush.matrix;
+    inner.overlay = &drawn;
+    inner.clip.reset();
+    inner.cullsOffScreen = false;
+    inner.intoPicture = true;
+    drawn.Clear();
+    draw(inner);
+    const bool same = SameDrawing(drawn, last);
+    std::swap(drawn, last);
+    if (framesPosed++ == 0) return false;
+    changesRunning = same ? 0 : changesRunning + 1;
+    if (changesRunning > 1) {
+        posedDirectly = true;
+        return false;
+    }
+    if (last.Vertices().empty()) return true;
+    const float perUnit = PixelsPerUnit();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const OverlayVertex& vertex : last.Vertices()) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    low = glm::floor(low * perUnit) / perUnit;
+    const IVec2 pixels(glm::ceil((high - low) * perUnit));
+    const float area = static_cast<float>(pixels.x) * static_cast<float>(pixels.y);
+    const float layers = DrawnArea(last) * perUnit * perUnit / area;
+    if (!FitsPicture(Vec2(pixels)) || layers < kLeastLayers || area < kLeastScreenShare * ScreenPixels()) {
+        posedDirectly = true;
+        return false;
+    }
+    if (!picture || picture->Size() != pixels) {
+        picture = std::make_shared<RenderTexture>(pixels);
+        // Shown smaller or larger than it was drawn.
+        picture->sampling = {.smooth = true};
+    }
+    if (!same || shown.Vertices().empty()) {
+        shown.Clear();
+        shown.Append(last, -low);
+    }
+    const Vec2 size = Vec2(pixels) / perUnit;
+    brush.overlay->AddLayer({&shown, picture, size});
+
+    Brush plain = brush;
+    plain.matrix = pose;
+    plain.tint = Color{1, 1, 1, alpha};
+    plain.grey = false;
+    brush.overlay->SetClip(brush.clip);
+    plain.Quad(picture, {low / largest, size / largest}, {Vec2(0), Vec2(1)}, kWhite, kWhite);
+    // The picture's own pixels are blended between where they fall, so each cover loses a pixel all round.
+    const float rim = 1 / perUnit;
+    for (const Area& cover : last.Covers()) {
+        const Area standing{cover.origin / largest + rim, cover.size / largest - 2 * rim};
+        if (standing.size.x > 0 && standing.size.y > 0) {
+            plain.Cover(nullptr, standing, {Vec2(0), Vec2(1)}, kWhite, kWhite);
+        }
+    }
+    return true;
+}
+
+void KeptPicture::Release() {
+    picture.reset();
+    drawn.Clear();
+    last.Clear();
+    shown.Clear();
+    framesPosed = 0;
+    changesRunning = 0;
+    posedDirectly = false;
 }
 
 bool KeptPicture::ShowPicture(const Brush& brush, Vec2 at) {

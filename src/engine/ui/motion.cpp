@@ -1,5 +1,7 @@
 #include "engine/ui/motion.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace Engine {
@@ -81,12 +83,24 @@ void PopIn::BindWidget(Binder& settings) {
     settings.Value("from", from);
 }
 
-void PopIn::Restyle(Brush& brush) const {
-    if (Age() >= seconds) return;
+float PopIn::LargestScale() const {
+    // Where the overshoot turns back.
+    constexpr float kPeak = 1.1208f;
+    return std::max({1.0f, startScale, startScale + (1 - startScale) * kPeak});
+}
+
+std::optional<PopIn::Look> PopIn::Popping() const {
+    if (Age() >= seconds) return std::nullopt;
     const float progress = InverseLerp(0, seconds, Age());
     const float arrival = Overshooting(progress);
-    brush.Pose(from * (1 - arrival), 0, startScale + (1 - startScale) * arrival);
-    brush.tint.a *= Ramp(progress, 0, 0.4f);
+    return Look{from * (1 - arrival), startScale + (1 - startScale) * arrival, Ramp(progress, 0, 0.4f)};
+}
+
+void PopIn::Restyle(Brush& brush) const {
+    const std::optional<Look> look = Popping();
+    if (!look) return;
+    brush.Pose(look->offset, 0, look->scale);
+    brush.tint.a *= look->alpha;
 }
 
 void Motion::BindWidget(Binder& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/kept_picture.h"
 #include "engine/ui/widget.h"
 
 namespace Engine {
@@ -24,10 +25,25 @@ private:
 /// An entrance: fades in while it grows or slides into place, with a little overshoot.
 class PopIn : public Flourish {
 public:
+    /// How it moves and fades, about its object, until it stands.
+    struct Look {
+        Vec2 offset{0};
+        float scale = 1;
+        float alpha = 1;
+    };
+
     void Restyle(Brush& brush) const override;
+    void OnDisable() override { Picture().Release(); }
+    std::optional<Look> Popping() const;
+    /// The most that it scales its object by as it pops.
+    float LargestScale() const;
+    /// What the object and all below it draw as it pops in, drawn as one picture.
+    KeptPicture& Picture() const { return picture; }
 
 private:
     void BindWidget(Binder& settings) override;
+
+    mutable KeptPicture picture;
 
     float seconds = 0.35f;
     float startScale = 0.6f;

@@ -81,4 +81,91 @@ TEST_F(KeptPictures, AListLongerThanTheScreenHoldsNoPictureAndDrawsOnlyWhatShows
     }
 }
 
+/// A panel of 900 by 600 units, most of it under two layers more, that pops in.
+constexpr const char* kPoppingPanel = R"({"rect": {"size": [900, 600]}, "popIn": {},
+    "image": {"sprite": "ui/parts/panel", "slice": [84, 84, 84, 114], "blocks": true}, "children": [
+    {"rect": {"size": [800, 500]}, "image": {"sprite": "ui/parts/panel", "slice": [84, 84, 84, 114]}},
+    {"rect": {"size": [700, 400]}, "image": {"sprite": "ui/parts/panel", "slice": [84, 84, 84, 114]}}]})";
+
+Area Bounds(const Overlay& overlay) {
+    Vec2 low(1e9f), high(-1e9f);
+    for (const OverlayVertex& vertex : overlay.Vertices()) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return {low, high - low};
+}
+
+TEST_F(KeptPictures, APanelPoppingInIsShownAsOnePictureOfItStandingThatGrowsAndFades) {
+    SpawnCanvas(kPoppingPanel);
+    Frames(3);
+    const Overlay& first = Ui::BuildOverlay();
+    EXPECT_TRUE(first.Layers().empty()) << "drawn as it is in its first frame";
+
+    const Overlay& shown = Ui::BuildOverlay();
+    ASSERT_EQ(shown.Layers().size(), 1u);
+    const Overlay::Layer layer = shown.Layers().front();
+    EXPECT_EQ(shown.Vertices().size(), 4u) << "one quad for all of it";
+    const Area standing = Bounds(*layer.content), popped = Bounds(shown);
+    // The pop grows the panel to 1.048 times its size as it overshoots.
+    EXPECT_NEAR(standing.size.x * PixelsPerUnit(), 450 * 1.048f, 2) << "the picture is of the panel at its largest";
+    EXPECT_LT(popped.size.x, standing.size.x * 0.9f) << "and the quad of it as large as the pop has it";
+    EXPECT_NEAR(popped.Center().x, kMiddle.x, 2);
+    EXPECT_NEAR(popped.Center().y, kMiddle.y, 2);
+    const std::uint8_t alpha = shown.Vertices().front().color.a;
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 255) << "faded as one";
+    EXPECT_TRUE(shown.Covers().empty()) << "nothing is hidden under it while it fades";
+
+    Frames(10);
+    Ui::BuildOverlay();
+    const Overlay& opaque = Ui::BuildOverlay();
+    ASSERT_EQ(opaque.Layers().size(), 1u);
+    EXPECT_EQ(opaque.Layers().front().picture, layer.picture) << "drawn once";
+    const Area quad = Bounds(opaque);
+    ASSERT_FALSE(opaque.Covers().empty()) << "grown but opaque, it hides the scene under it";
+    for (const Area& cover : opaque.Covers()) {
+        EXPECT_GE(cover.origin.x, quad.origin.x);
+        EXPECT_LE(cover.End().x, quad.End().x);
+        EXPECT_GE(cover.origin.y, quad.origin.y);
+        EXPECT_LE(cover.End().y, quad.End().y);
+    }
+
+    Frames(20);
+    const Overlay& standingNow = Ui::BuildOverlay();
+    EXPECT_TRUE(standingNow.Layers().empty()) << "once it stands, drawn as it is";
+    EXPECT_GT(standingNow.Vertices().size(), 4u);
+}
+
+TEST_F(KeptPictures, WhatAPictureWouldNotPayForPopsInAsItIsDrawn) {
+    struct Case {
+        const char* what;
+        std::string json;
+        bool changes = false;
+    };
+    const std::vector<Case> cases = {
+        {"a button, of a screen's thirtieth", R"({"template": "ui/button", "popIn": {}})"},
+        {"a veil of one rectangle",
+         R"({"rect": {"size": [1080, 1920]}, "image": {"color": "#00000080"}, "popIn": {}})"},
+        {"a panel whose drawing changes in every frame", kPoppingPanel, true},
+    };
+    for (const Case& test : cases) {
+        Object& popping = SpawnCanvas(test.json).Child(0);
+        Frames(3);
+        Ui::BuildOverlay();
+        for (int frame = 0; frame < 4; ++frame) {
+            if (test.changes) {
+                popping.Child(1).Require<Rect>().SetAnchoredPosition(Vec2(static_cast<float>(frame + 1), 0));
+            }
+            const bool layered = !Ui::BuildOverlay().Layers().empty();
+            // A change alone has the picture made again; the second in a row, the panel drawn as it is.
+            if (!test.changes || frame > 0) {
+                EXPECT_FALSE(layered) << test.what << ", frame " << frame;
+            }
+        }
+        popping.Parent()->Destroy();
+        Frames(1);
+    }
+}
+
 }  // namespace
