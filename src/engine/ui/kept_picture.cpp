@@ -62,6 +62,23 @@ float PixelsPerUnit() {
     return static_cast<float>(Screen::Viewport().size.x) / Screen::Size().x;
 }
 
+/// Where a picture of what the overlay draws lies: its lower corner on a whole pixel, and its size in pixels.
+struct PictureFrame {
+    Vec2 low;
+    IVec2 pixels;
+};
+
+PictureFrame FrameOf(const Overlay& overlay) {
+    const float perUnit = PixelsPerUnit();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const OverlayVertex& vertex : overlay.Vertices()) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    low = glm::floor(low * perUnit) / perUnit;
+    return {low, IVec2(glm::ceil((high - low) * perUnit))};
+}
+
 }  // namespace
 
 void KeptPicture::Draw(const Brush& brush, Area area, const std::function<void(const Brush&)>& draw) {
@@ -109,13 +126,7 @@ bool KeptPicture::DrawPosed(const Brush& brush, const Mat4& pose, float largest,
     }
     if (last.Vertices().empty()) return true;
     const float perUnit = PixelsPerUnit();
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const OverlayVertex& vertex : last.Vertices()) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
-    low = glm::floor(low * perUnit) / perUnit;
-    const IVec2 pixels(glm::ceil((high - low) * perUnit));
+    const auto [low, pixels] = FrameOf(last);
     const float area = static_cast<float>(pixels.x) * static_cast<float>(pixels.y);
     const float layers = DrawnArea(last) * perUnit * perUnit / area;
     if (!FitsPicture(Vec2(pixels)) || layers < kLeastLayers || area < kLeastScreenShare * ScreenPixels()) {
@@ -165,13 +176,7 @@ bool KeptPicture::ShowPicture(const Brush& brush, Vec2 at) {
     if (last.Vertices().empty()) return true;
     // Its corners on whole pixels, so that each pixel of the picture falls on one of the screen.
     const float perUnit = PixelsPerUnit();
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const OverlayVertex& vertex : last.Vertices()) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
-    low = glm::floor(low * perUnit) / perUnit;
-    const IVec2 pixels(glm::ceil((high - low) * perUnit));
+    const auto [low, pixels] = FrameOf(last);
     if (!FitsPicture(Vec2(pixels))) return false;
     if (!picture || picture->Size() != pixels) {
         picture = std::make_shared<RenderTexture>(pixels);
