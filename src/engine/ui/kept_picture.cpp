@@ -16,9 +16,8 @@ namespace {
 constexpr float kMostScreens = 1.5f;
 
 /// A posed picture pays where what it shows draws each of its pixels this many times over, and it covers this share
-/// of the screen: drawing it makes the frame wait for the rasteriser to finish it. A veil of one rectangle drawn
-/// through a picture of the screen's size had cost its frame twice as much, and a popping title of a twentieth of
-/// the screen 1.5 ms more in the frame that drew its picture.
+/// of the screen: drawing it makes the frame wait for the rasteriser to finish it. So drawn, a veil of one rectangle
+/// over the screen and two titles of a twentieth of it each had made the car race's closing frames up to 2 ms slower.
 constexpr float kLeastLayers = 2;
 constexpr float kLeastScreenShare = 0.125f;
 
