@@ -39,18 +39,43 @@ constexpr auto kSteps = [] {
 }();
 static_assert(kSteps.back() > 0, "the table holds every step");
 
-/// A pixel's four channels, widened so that sums of their products fit.
-using Channels = int __attribute__((vector_size(16)));
+/// A pixel's four channels in 16 bits, the rest nought: each sum or difference of a few pixels that the filter weighs
+/// lies within 1,020 either way. Products of channels, in 32 bits, are made in pairs by one instruction.
+using Channels = std::int16_t __attribute__((vector_size(16)));
+/// Products of channels, added up in any order: only their sum counts.
+using Products = std::int32_t __attribute__((vector_size(16)));
 
 Channels Widen(Color32 pixel) {
-    std::uint8_t bytes __attribute__((vector_size(4)));
+#if defined(__SSE2__)
+    std::int32_t bytes = 0;
     std::memcpy(&bytes, &pixel, sizeof pixel);
-    return __builtin_convertvector(bytes, Channels);
+    return std::bit_cast<Channels>(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), _mm_setzero_si128()));
+#else
+    return Channels{pixel.r, pixel.g, pixel.b, pixel.a};
+#endif
+}
+
+Products Times(Channels a, Channels b) {
+#if defined(__SSE2__)
+    return std::bit_cast<Products>(_mm_madd_epi16(std::bit_cast<__m128i>(a), std::bit_cast<__m128i>(b)));
+#else
+    Products products{};
+    for (int c = 0; c < 4; ++c) products[c] = a[c] * b[c];
+    return products;
+#endif
+}
+
+int Sum(Products products) {
+#if defined(__SSE2__)
+    // Pairs of the four channels are in the first two.
+    return products[0] + products[1];
+#else
+    return products[0] + products[1] + products[2] + products[3];
+#endif
 }
 
 int Dot(Channels a, Channels b) {
-    const Channels product = a * b;
-    return product[0] + product[1] + product[2] + product[3];
+    return Sum(Times(a, b));
 }
 
 int Size(Channels difference) {
@@ -96,18 +121,36 @@ int TowardsTwo(const Color32* a, const Color32* b, Channels contrast) {
     // Sums of two bytes and the contrast's channels, at most 255 either way, fit in 16 bits.
     const __m128i sums = _mm_add_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytesA), zero),
                                        _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytesB), zero));
-    const __m128i weights = _mm_packs_epi32(std::bit_cast<__m128i>(contrast), zero);
-    const __m128i pairs = _mm_madd_epi16(sums, weights);
+    const __m128i pairs = _mm_madd_epi16(sums, std::bit_cast<__m128i>(contrast));
     return _mm_cvtsi128_si32(pairs) + _mm_cvtsi128_si32(_mm_srli_si128(pairs, 4));
 #else
     return Dot(Widen(*a) + Widen(*b), contrast);
 #endif
 }
 
-/// Rounded to the nearest byte, half up; the library's rounding is a call.
-std::uint8_t Byte(float value) {
-    // Never below 0, where cutting off the fraction of a value half up is rounding it.
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+/// `here` moved by `blend` of the way along `contrast`, each channel rounded to the nearest byte, half up: never below
+/// 0, where cutting off the fraction of a value half up is rounding it. The library's rounding is a call.
+Color32 Blended(Channels here, Channels contrast, float blend) {
+#if defined(__SSE2__)
+    const auto floats = [](Channels channels) {
+        const __m128i wide = std::bit_cast<__m128i>(channels);
+        return _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(wide, wide), 16));
+    };
+    const __m128 moved = _mm_add_ps(floats(here), _mm_mul_ps(floats(contrast), _mm_set1_ps(blend)));
+    const __m128 inRange = _mm_min_ps(_mm_max_ps(moved, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+    const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(inRange, _mm_set1_ps(0.5f)));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(rounded, rounded), rounded);
+    return std::bit_cast<Color32>(_mm_cvtsi128_si32(bytes));
+#else
+    Color32 result;
+    std::array<std::uint8_t*, 4> channels{&result.r, &result.g, &result.b, &result.a};
+    for (int c = 0; c < 4; ++c) {
+        const float moved = static_cast<float>(here[c]) + static_cast<float>(contrast[c]) * blend;
+        *channels[c] =
+            static_cast<std::uint8_t>(std::clamp(moved, 0.0f, 255.0f) + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    }
+    return result;
+#endif
 }
 
 using Edit = FilteredPixel;
@@ -123,6 +166,9 @@ struct Walk {
 struct Walks {
     struct Left {
         int row = -1, column = -1;
+        /// Of the filtering that left it: a thread keeps its walks, since clearing them for each band cost a twentieth
+        /// of the filter's time.
+        std::uint32_t filtering = 0;
         Walk walk;
     };
     std::vector<Left> upwards;
@@ -141,8 +187,7 @@ struct Scratch {
         thread_local Scratch scratch;
         const auto groups = static_cast<std::size_t>((size.x + 3) / 4);
         for (auto* bits : {&scratch.toAbove, &scratch.toBelow, &scratch.toRight}) bits->assign(groups, 0);
-        scratch.walks.upwards.assign(static_cast<std::size_t>(size.x), {});
-        scratch.walks.rightwards = {};
+        scratch.walks.upwards.resize(static_cast<std::size_t>(size.x));
         return scratch;
     }
 };
@@ -176,7 +221,7 @@ private:
 class Filter {
 public:
     Filter(std::span<const Color32> picture, IVec2 size, bool interfaceInAlpha)
-        : picture(picture), size(size), interfaceInAlpha(interfaceInAlpha) {}
+        : picture(picture), size(size), interfaceInAlpha(interfaceInAlpha), filtering(++filterings) {}
 
     /// Adds to `edits` the blended colour of every pixel that lies on an edge in the rows from `first` to before
     /// `end`, but for those in `known`.
@@ -245,10 +290,12 @@ private:
         const Channels here = at(0, 0), left = at(-1, 0), right = at(1, 0), below = at(0, -1), above = at(0, 1);
         // Which way the edge runs: along a row where the picture changes most from row to row.
         const Channels rising = at(1, 1) - at(-1, -1), falling = at(1, -1) - at(-1, 1);
-        const bool level = Size(rising - falling + above - below) + Size(above + below - 2 * here) >=
-                           Size(rising + falling + right - left) + Size(left + right - 2 * here);
+        const Channels downwards = rising - falling + above - below, rows = above + below - 2 * here;
+        const Channels sideways = rising + falling + right - left, columns = left + right - 2 * here;
+        const bool level = Sum(Times(downwards, downwards) + Times(rows, rows) - Times(sideways, sideways) -
+                               Times(columns, columns)) >= 0;
         const Channels back = (level ? below : left) - here, ahead = (level ? above : right) - here;
-        const bool isAhead = Size(ahead) > Size(back);
+        const bool isAhead = Sum(Times(ahead, ahead) - Times(back, back)) > 0;
         const Channels contrast = isAhead ? ahead : back;
         // Across an edge of the interface, where the two pixels show the scene by different shares, nothing is
         // blended: the interface stays as it was drawn, and the scene is not smeared into it.
@@ -279,7 +326,7 @@ private:
         if (strength > kContrast) {
             // The pixel across, if it came first and walked towards this one, left what it found.
             Walks::Left& left = walks.For(pixel, level);
-            if (!isAhead && left.row == pixel.y && left.column == pixel.x) {
+            if (!isAhead && left.row == pixel.y && left.column == pixel.x && left.filtering == filtering) {
                 walk = {left.walk.walked, {-left.walk.drift[0], -left.walk.drift[1]}};
             } else {
                 for (int side = 0; side < 2; ++side) {
@@ -290,7 +337,7 @@ private:
                     }
                 }
             }
-            if (isAhead) walks.For(pixel + across, level) = {pixel.y + across.y, pixel.x + across.x, walk};
+            if (isAhead) walks.For(pixel + across, level) = {pixel.y + across.y, pixel.x + across.x, filtering, walk};
         }
         // Only the half of the stair whose end turns to the other colour is blended.
         const bool turns = 2 * (walked[0] < walked[1] ? drift[0] : drift[1]) > strength;
@@ -301,17 +348,15 @@ private:
                                        static_cast<float>(strength)
                                  : 0.0f;
         const float blend = std::max(cover, std::clamp(corner * 0.17f - 0.17f, 0.0f, 0.35f));
-        Color32 result;
-        std::array<std::uint8_t*, 4> channels{&result.r, &result.g, &result.b, &result.a};
-        for (int c = 0; c < 4; ++c) {
-            *channels[c] = Byte(static_cast<float>(here[c]) + static_cast<float>(contrast[c]) * blend);
-        }
-        return result;
+        return Blended(here, contrast, blend);
     }
 
     std::span<const Color32> picture;
     IVec2 size;
     bool interfaceInAlpha;
+    /// Tells this filtering's walks from those that a thread kept from the last.
+    std::uint32_t filtering;
+    static inline std::atomic<std::uint32_t> filterings = 0;
 };
 
 }  // namespace

@@ -125,11 +125,17 @@ TEST(EdgeFilter, ReadsOnlyTheColoursThatWereThereAndHandsOverEachBandFinishedInO
 }
 
 TEST(EdgeFilter, FiltersAPictureAlikeWhateverWasFilteredBefore) {
-    // Each thread keeps what a band needs from one filtering to the next, a wider picture's too.
-    const Pixels picture = Patchwork({61, 47}, 3), wider = Patchwork({140, 90}, 4);
+    // Each thread keeps what a band needs from one filtering to the next, a wider picture's too, and the walks that
+    // it found, which hold only for the picture that they were found in.
+    const Pixels picture = Patchwork({61, 47}, 3), wider = Patchwork({140, 90}, 4), alike = Patchwork({61, 47}, 5);
     const std::vector<Color32> first = Filtered(picture, 0, picture.size.y);
+    const std::vector<Color32> other = Filtered(alike, 0, alike.size.y);
     for (int i = 0; i < 3; ++i) Filtered(wider, 0, wider.size.y);
     EXPECT_EQ(Filtered(picture, 0, picture.size.y), first);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Filtered(alike, 0, alike.size.y), other);
+        EXPECT_EQ(Filtered(picture, 0, picture.size.y), first);
+    }
 }
 
 TEST(EdgeFilter, TakesOverWhatItFoundInAPartKeptAsItWasAndFindsItAgainOnceItChanges) {
