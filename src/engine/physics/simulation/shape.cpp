@@ -11,11 +11,17 @@ namespace {
 constexpr float kThinnest = 0.002f;
 constexpr float kHullSkin = 0.015f;
 constexpr int kMostHullCorners = 96;
+/// Finding which of so few points are corners costs more than it saves the collisions, whose shape is the same.
+constexpr std::size_t kFewPoints = 24;
 
-/// Leaves out the points that lie between two others on a line along z: none of them can be a corner of the hull,
-/// and a mesh made of cubes has many so. `points` are in order of x, then y, then z, so such lines are runs.
-void DropInnerPoints(std::vector<Vec3>& points) {
-    const auto sameLine = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y; };
+/// Leaves out the points that lie between two others on a line along an axis: none of them can be a corner of the
+/// hull, and a mesh made of cubes has many so. Sorted by the other two axes and then that one, such lines are runs.
+void DropInnerPoints(std::vector<Vec3>& points, int axis) {
+    const int a = (axis + 1) % 3;
+    const int b = (axis + 2) % 3;
+    const auto order = [&](Vec3 p, Vec3 q) { return std::tie(p[a], p[b], p[axis]) < std::tie(q[a], q[b], q[axis]); };
+    std::ranges::sort(points, order);
+    const auto sameLine = [&](Vec3 p, Vec3 q) { return p[a] == q[a] && p[b] == q[b]; };
     std::size_t kept = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const bool inner =
@@ -33,7 +39,10 @@ std::vector<Vec3> HullOf(const std::vector<Vertex>& vertices) {
     const auto order = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
     std::ranges::sort(points, order);
     points.erase(std::unique(points.begin(), points.end()), points.end());
-    DropInnerPoints(points);
+    for (const int axis : {2, 1, 0}) {
+        DropInnerPoints(points, axis);
+        if (points.size() <= kFewPoints) return points;
+    }
 
     btConvexHullComputer computer;
     computer.compute(&points.front().x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);

@@ -14,7 +14,7 @@ public:
     CookedMesh(const Mesh& mesh, bool convex);
 
     Bounds bounds;
-    std::vector<Vec3> hull;  ///< Its corners, if it is convex.
+    std::vector<Vec3> hull;  ///< If it is convex, points whose hull it is: its corners, and a few more if they are few.
     MeshData geometry;       ///< Otherwise a copy, since the mesh may change under us.
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
