@@ -30,6 +30,48 @@ TEST_F(QueryTest, ARayOnAMeshKnowsItsTriangleAndUvAndIgnoresTheBack) {
     EXPECT_FALSE(Physics::Raycast({{1, -3, -2}, kUp}));
 }
 
+/// Every corner of each unit cube at `cells`, as a mesh made of cubes has them: shared, and along the cubes' edges.
+MeshPtr Cubes(const std::vector<IVec3>& cells) {
+    MeshData cubes{.indices = {0, 1, 2}};
+    for (const IVec3 cell : cells) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const IVec3 offset(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            cubes.vertices.push_back({.position = Vec3(cell + offset)});
+        }
+    }
+    return std::make_shared<Mesh>(cubes);
+}
+
+TEST_F(QueryTest, AConvexMeshOfCubesCollidesAsTheHullOfAllItsCorners) {
+    struct Case {
+        MeshPtr mesh;
+        Ray ray;
+        float distance;
+    };
+    const MeshPtr ell = Cubes({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    std::vector<IVec3> block;
+    for (int i = 0; i < 27; ++i) block.emplace_back(i % 3, i / 3 % 3, i / 9);
+    const MeshPtr cube = Cubes(block);
+    const Vec3 diagonal = Normalized(Vec3(-1, -1, 0));
+    for (const auto& [mesh, ray, distance] : {
+             Case{ell, {{3, 3, 0.5f}, diagonal}, 1.5f * std::sqrt(2.0f)},  // across the notch, to its hull
+             Case{ell, {{1.5f, 5, 0.5f}, -kUp}, 3.5f},
+             Case{ell, {{0.5f, 5, 0.5f}, -kUp}, 3},
+             Case{ell, {{5, 0.5f, 0.5f}, -kRight}, 3},
+             Case{cube, {{1.5f, 1.5f, 10}, -kForward}, 7},
+             Case{cube, {{10, 10, 10}, Normalized(Vec3(-1))}, 7 * std::sqrt(3.0f)},
+         }) {
+        SCOPED_TRACE(distance);
+        Object& object = Object::Create("cubes");
+        object.Add<Collider>().SetMesh(mesh, true);
+        const auto hit = Physics::Raycast(ray);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, distance, 0.05f);
+        object.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(QueryTest, AMeshColliderFollowsItsRenderersMeshWhenItIsEditedOrReplaced) {
     Object& sheet = Object::Create("sheet");
     MeshPtr shown = Square();
