@@ -43,7 +43,10 @@ protected:
         const Object* found = FindObject(name);
         return found && found->IsActive();
     }
-    Json Stored() const { return Json::parse(ReadFile(dataFolder / "preferences.json").value_or("{}")); }
+    Json Stored() const {
+        Preferences::Settle();
+        return Json::parse(ReadFile(dataFolder / "preferences.json").value_or("{}"));
+    }
 
     static constexpr float kSettle = 0.5f;        // Seconds.
     static constexpr float kWholeOpening = 3.5f;  // From the tap to the coins in the counter.

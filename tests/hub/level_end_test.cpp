@@ -10,8 +10,11 @@ namespace {
 
 class LevelEnd : public RaceTest {
 protected:
-    /// The store as a start after a kill would find it.
-    int OnDisk(const char* key) const { return Data::Parse(*ReadFile(dataFolder / "preferences.json")).Get(key, 0); }
+    /// The store as a start after a kill would find it, once the saves begun have been written.
+    int OnDisk(const char* key) const {
+        Preferences::Settle();
+        return Data::Parse(*ReadFile(dataFolder / "preferences.json")).Get(key, 0);
+    }
 
     void UntilNextLevel() {
         const Ref<GM> old = GM::Instance();

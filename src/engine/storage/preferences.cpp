@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "engine/jobs/job.h"
 #include "engine/storage/safe_file.h"
 
 namespace Engine::Preferences {
@@ -10,10 +15,25 @@ namespace {
 using Limits = std::numeric_limits<int>;
 
 struct Store {
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    /// What waits is written at the end too, on this thread, which needs no worker that may be gone by then.
+    ~Store() { WriteNow(); }
+
+    /// Ends the write under way, and writes here what waits for it.
+    void WriteNow() {
+        writing.Complete();
+        if (waiting) *refused = !WriteFileSafely(file, *std::exchange(waiting, std::nullopt));
+    }
+
     std::filesystem::path file;
     Json values = Json::object();
     bool changed = false;
-    bool refused = false;  ///< The last write failed.
+    /// The last write that ended failed. The writer sets it.
+    std::shared_ptr<std::atomic<bool>> refused = std::make_shared<std::atomic<bool>>(false);
+    std::optional<std::string> waiting;  ///< What a save made while the one before was still being written.
+    Job writing;                         ///< Last, so that a write ends before what it reports to.
 };
 
 Store& TheStore() {
@@ -36,7 +56,12 @@ void Set(std::string_view key, Json value) {
 }  // namespace
 
 void Open(const std::filesystem::path& file) {
-    TheStore() = {file, ReadStoredObject(file)};
+    Store& store = TheStore();
+    store.WriteNow();
+    store.file = file;
+    store.values = ReadStoredObject(file);
+    store.changed = false;
+    *store.refused = false;
 }
 
 bool HasKey(std::string_view key) {
@@ -98,14 +123,28 @@ void DeleteKey(std::string_view key) {
 bool Save() {
     Store& store = TheStore();
     // A refused write is tried again with the next change, which carries everything, and not in every frame.
-    if (!std::exchange(store.changed, false) || store.file.empty()) return true;
-    store.refused = !WriteStoredJson(store.file, store.values);
-    return !store.refused;
+    if (std::exchange(store.changed, false) && !store.file.empty()) store.waiting = StoredText(store.values);
+    // A write syncs the disk, which had held the game's thread a millisecond in each frame that changed the store, as
+    // at each coin of the car race. One is written at a time, on a worker, and only the newest of those that wait.
+    if (store.waiting && store.writing.IsCompleted()) {
+        store.writing.Complete();
+        store.writing = Job([file = store.file, text = std::move(*std::exchange(store.waiting, std::nullopt)),
+                             refused = store.refused] { *refused = !WriteFileSafely(file, text); });
+    }
+    return !*store.refused;
 }
 
 bool Flush() {
-    TheStore().changed |= TheStore().refused;
-    return Save();
+    Store& store = TheStore();
+    store.writing.Complete();
+    store.changed |= *store.refused;
+    Save();
+    store.WriteNow();
+    return !*store.refused;
+}
+
+void Settle() {
+    TheStore().WriteNow();
 }
 
 }  // namespace Engine::Preferences

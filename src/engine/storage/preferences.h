@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// The key-value store of the player's progress. The changes of one frame reach the disk together, at its end.
+/// The key-value store of the player's progress. The changes of one frame go to the disk together, at its end, written
+/// on a worker.
 /// A value of the wrong type reads as the default, and keys that the game does not know are kept.
 namespace Engine::Preferences {
 
@@ -27,9 +28,12 @@ void SetString(std::string_view key, std::string_view value);
 int AddInt(std::string_view key, int amount, int fallback = 0);
 void DeleteKey(std::string_view key);
 
-/// Writes what has changed. The frame loop calls this; rules need not. Answers false if the disk refused.
+/// Has what has changed written. The frame loop calls this; rules need not. Answers false if the disk refused the
+/// last write that ended.
 bool Save();
-/// The same, and tries a refused write again: for when the game pauses or ends.
+/// The same, and tries a refused write again, and waits for the disk: for when the game pauses or ends.
 bool Flush();
+/// Waits for the writes begun, as a start after a kill would find the store.
+void Settle();
 
 }  // namespace Engine::Preferences

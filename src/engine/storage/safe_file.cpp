@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -16,8 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Files are written on workers too.
+std::mutex filesMutex;
 std::set<fs::path> unwritableFolders;
 std::set<fs::path> untouchableFiles;
+
+bool IsUntouchable(const fs::path& path) {
+    const std::scoped_lock lock(filesMutex);
+    return untouchableFiles.contains(path);
+}
 
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -57,7 +65,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
-    if (untouchableFiles.contains(path)) return false;
+    if (IsUntouchable(path)) return false;
     const fs::path aside = path.string() + ".new";
     int error = WriteAndSync(aside, bytes);
     if (error == 0 && rename(aside.c_str(), path.c_str()) != 0) error = errno;
@@ -66,6 +74,7 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
         return true;
     }
     unlink(aside.c_str());
+    const std::scoped_lock lock(filesMutex);
     if (unwritableFolders.insert(path.parent_path()).second) {
         LogWarning(fmt::format("cannot save {}: {}. The game goes on, but new progress may not be kept.", path.string(),
                                std::generic_category().message(error)));
@@ -74,12 +83,13 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
 }
 
 void KeepAside(const fs::path& path) {
-    if (untouchableFiles.contains(path)) return;
+    if (IsUntouchable(path)) return;
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
     for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", path.string(), n);
     fs::rename(path, aside, error);
     if (error) {
+        const std::scoped_lock lock(filesMutex);
         untouchableFiles.insert(path);
         LogWarning(fmt::format("{} is damaged and cannot be moved ({}). It is left as it is, and not saved to.",
                                path.string(), error.message()));

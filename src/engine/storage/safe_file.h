@@ -28,6 +28,8 @@ Json ReadStoredObject(const std::filesystem::path& path);
 
 /// Stores JSON with one member on each line, so that damage to one line spares the others.
 bool WriteStoredJson(const std::filesystem::path& path, const Json& value);
+/// What `WriteStoredJson` writes, to be written elsewhere.
+std::string StoredText(const Json& value);
 
 /// Keeps a second copy of the game out of a data folder for as long as it lives.
 class FolderLock {

@@ -84,8 +84,12 @@ Json ReadStoredObject(const std::filesystem::path& path) {
     return rescued;
 }
 
+std::string StoredText(const Json& value) {
+    return value.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
 bool WriteStoredJson(const std::filesystem::path& path, const Json& value) {
-    return WriteFileSafely(path, value.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    return WriteFileSafely(path, StoredText(value));
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/jobs/job.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/safe_file.h"
 #include "support/engine_test.h"
@@ -39,6 +40,21 @@ TEST_F(PreferencesTest, AFramesChangesAreSavedTogetherAndUnknownKeysSurvive) {
     EXPECT_FALSE(HasKey("old"));
     EXPECT_EQ(Data::Parse(*ReadFile(file))["future"]["list"].Items().size(), 2u);
     EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(PreferencesTest, SavesMadeWhileOneIsWrittenLeaveTheNewestOnDisk) {
+    // The writer goes at its own pace, so that saves can come faster than it writes.
+    Job::SetLockstep(false);
+    OpenWith("{}");
+    for (int coins = 1; coins <= 30; ++coins) {
+        SetInt("coins", coins);
+        Save();
+    }
+    Settle();
+    EXPECT_EQ(Data::Parse(*ReadFile(file)).Get("coins", 0), 30);
+    SetInt("coins", 31);
+    EXPECT_TRUE(Flush());
+    EXPECT_EQ(Data::Parse(*ReadFile(file)).Get("coins", 0), 31);
 }
 
 TEST_F(PreferencesTest, AValueOfTheWrongTypeOrSizeReadsAsTheDefault) {
