@@ -217,6 +217,25 @@ TEST_F(RendererTest, FogMeltsThingsIntoTheSkyJustAsTheyAreCulled) {
     EXPECT_EQ(InWorld({0, 2, 6}), kRed);
 }
 
+TEST_F(RendererTest, FogLookingDownTakesTheColourOfTheSkyBelowTheHorizon) {
+    camera.backdrop = Backdrop::Sky;
+    Environment& environment = Environment::Current();
+    environment.fogDensity = 0.16f;
+    environment.fog = true;
+    environment.fogColor = Color::Hex(0x336699);
+    camera.Self().SetRotation(FromEuler({60, 0, 0}));
+    const Vec3 ahead = camera.Self().Forward();
+    ASSERT_LT(ahead.y, -0.8f);
+    Object& wall = SpawnSquares(R"({"scale": 80, "material": {"color": "#ff0000", "unlit": true}})");
+    wall.SetPosition(ahead * 74.0f);
+    wall.SetRotation(camera.Self().Rotation());
+    Draw();
+    const Color32 seen = OnScreen(Screen::Size() * 0.5f);
+    for (const auto& [drawn, fog] : {std::pair(seen.r, 0x33), std::pair(seen.g, 0x66), std::pair(seen.b, 0x99)}) {
+        EXPECT_NEAR(drawn, fog, 2);
+    }
+}
+
 TEST_F(RendererTest, ARenderOnceCameraWaitsForADrawnFrameAndKeepsItsPicture) {
     Object& stage = SpawnSquares(
         R"({"position": [100, 0, 0], "camera": {"target": 32, "backdrop": "transparent", "renderOnce": true},

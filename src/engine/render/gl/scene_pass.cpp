@@ -27,14 +27,37 @@ enum Feature : unsigned {
     kStars = 16,
     kFogless = 32,
     kVertexLit = 64,  ///< In place of `kLit`.
+    kOneFogColour = 128,
 };
 
-constexpr std::array<std::pair<Feature, const char*>, 6> kFeatureNames{{{kLit, "LIT"},
+constexpr std::array<std::pair<Feature, const char*>, 7> kFeatureNames{{{kLit, "LIT"},
                                                                         {kShadowed, "SHADOWED"},
                                                                         {kTextured, "TEXTURED"},
                                                                         {kStars, "STARS"},
                                                                         {kFogless, "FOGLESS"},
-                                                                        {kVertexLit, "VERTEX_LIT"}}};
+                                                                        {kVertexLit, "VERTEX_LIT"},
+                                                                        {kOneFogColour, "ONE_FOG_COLOUR"}}};
+
+/// Of the sun's glow on the sky, the share where it adds under half a level of a channel.
+constexpr float kFaintestGlow = 0.45f;
+
+/// Whether every way that the view looks runs below the horizon and far enough from the sun for its glow to add under
+/// half a level: the sky's colour that fog takes is then the sky's bottom alike all over, as a camera looking down on a
+/// town sees it.
+bool OneFogColour(const View& view, const Environment& environment) {
+    if (view.lens.orthographic) return false;
+    const float spread = std::tan(Radians(view.lens.fieldOfView) / 2);
+    const Vec3 right = view.Right() * spread * view.aspect, up = view.Up() * spread;
+    const Vec3 toSun = -environment.sunDirection;
+    // Each way's height runs straight across the view, so its corners bound it; the sun's glow is looked at along the
+    // sides too.
+    for (const Vec2 at : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0),
+                          Vec2(1, 0), Vec2(0)}) {
+        const Vec3 way = Normalized(view.Forward() + right * at.x + up * at.y);
+        if (way.y >= 0 || glm::dot(way, Normalized(toSun)) > kFaintestGlow) return false;
+    }
+    return true;
+}
 
 /// A mesh whose vertices are at most this glossy, times its material's gloss, is matte: its highlight is faint
 /// enough that light worked out at the corners of its faces loses no more than a few levels of a channel.
@@ -182,6 +205,7 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     if (beforeTarget) std::exchange(beforeTarget, {})();
     if (shadowMap) shadowMap->Send();
     block = Describe(view, environment, list.SunView());
+    everyMesh = OneFogColour(view, environment) ? kOneFogColour : 0u;
     inUse = nullptr;
     region = target.region;
     drawn = target.only.value_or(target.region);
@@ -364,6 +388,7 @@ ScenePass::PassBlock ScenePass::Describe(const View& view, const Environment& en
 }
 
 const Program& ScenePass::Use(unsigned features) {
+    if (!(features & kSky)) features |= everyMesh;
     auto found = programs.find(features);
     if (found == programs.end()) {
         std::string common = std::string(Shaders::kScreen) + Shaders::kScene;

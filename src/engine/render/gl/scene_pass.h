@@ -128,6 +128,7 @@ private:
     std::function<void()> afterFirstMesh;
     PassClock& clock;
     std::map<unsigned, Program> programs;
+    unsigned everyMesh = 0;                 ///< What each mesh's program of the view being drawn has.
     int programsTrimmed = Caches::Trims();  ///< Since which call of `Caches::Trim` they were built.
     std::optional<ShadowMap> shadowMap;
     PassBlock block{};

@@ -154,7 +154,12 @@ void main() {
 #ifndef FOGLESS
     float fog = clamp(inverseFogReach / inverseDistance * 1.12 - 0.12, 0.0, 1.0) * finishing.x;
     fog *= fog * (3.0 - 2.0 * fog);
-    shown = mix(shown, SkyColor(sight) * cover, fog);
+#ifdef ONE_FOG_COLOUR
+    vec3 fogColor = skyBottom;
+#else
+    vec3 fogColor = SkyColor(sight);
+#endif
+    shown = mix(shown, fogColor * cover, fog);
 #endif
     result = vec4(shown, cover) * alpha;
 })";
