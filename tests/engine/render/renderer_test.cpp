@@ -236,6 +236,18 @@ TEST_F(RendererTest, FogLookingDownTakesTheColourOfTheSkyBelowTheHorizon) {
     }
 }
 
+TEST_F(RendererTest, TheSkyGlowsAroundTheSunOnlyWhereItIsSeen) {
+    camera.backdrop = Backdrop::Sky;
+    const Vec3 toSun = Normalized(-Environment::Current().sunDirection);
+    const auto centre = [&](Vec3 forward) {
+        camera.Self().SetRotation(LookRotation(forward));
+        Draw();
+        return OnScreen(Screen::Size() * 0.5f);
+    };
+    const Color32 toward = centre(toSun), away = centre({-toSun.x, toSun.y, -toSun.z});
+    EXPECT_GT(toward.r, away.r + 40);
+}
+
 TEST_F(RendererTest, ARenderOnceCameraWaitsForADrawnFrameAndKeepsItsPicture) {
     Object& stage = SpawnSquares(
         R"({"position": [100, 0, 0], "camera": {"target": 32, "backdrop": "transparent", "renderOnce": true},

@@ -28,35 +28,40 @@ enum Feature : unsigned {
     kFogless = 32,
     kVertexLit = 64,  ///< In place of `kLit`.
     kOneFogColour = 128,
+    kNoSunGlow = 256,
 };
 
-constexpr std::array<std::pair<Feature, const char*>, 7> kFeatureNames{{{kLit, "LIT"},
+constexpr std::array<std::pair<Feature, const char*>, 8> kFeatureNames{{{kLit, "LIT"},
                                                                         {kShadowed, "SHADOWED"},
                                                                         {kTextured, "TEXTURED"},
                                                                         {kStars, "STARS"},
                                                                         {kFogless, "FOGLESS"},
                                                                         {kVertexLit, "VERTEX_LIT"},
-                                                                        {kOneFogColour, "ONE_FOG_COLOUR"}}};
+                                                                        {kOneFogColour, "ONE_FOG_COLOUR"},
+                                                                        {kNoSunGlow, "NO_SUN_GLOW"}}};
 
 /// Of the sun's glow on the sky, the share where it adds under half a level of a channel.
 constexpr float kFaintestGlow = 0.45f;
 
-/// Whether every way that the view looks runs below the horizon and far enough from the sun for its glow to add under
-/// half a level: the sky's colour that fog takes is then the sky's bottom alike all over, as a camera looking down on a
+/// What every program of a view may leave out of the sky's colour: the sun's glow where every way that it looks lies
+/// far enough from the sun for the glow to add under half a level, and the rest too where every way also runs below
+/// the horizon, since the sky's colour that fog takes is then its bottom alike all over, as a camera looking down on a
 /// town sees it.
-bool OneFogColour(const View& view, const Environment& environment) {
-    if (view.lens.orthographic) return false;
+unsigned SkyLeftOut(const View& view, const Environment& environment) {
+    if (view.lens.orthographic) return 0;
     const float spread = std::tan(Radians(view.lens.fieldOfView) / 2);
     const Vec3 right = view.Right() * spread * view.aspect, up = view.Up() * spread;
-    const Vec3 toSun = -environment.sunDirection;
+    const Vec3 toSun = Normalized(-environment.sunDirection);
     // Each way's height runs straight across the view, so its corners bound it; the sun's glow is looked at along the
     // sides too.
+    bool below = true;
     for (const Vec2 at : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0),
                           Vec2(1, 0), Vec2(0)}) {
         const Vec3 way = Normalized(view.Forward() + right * at.x + up * at.y);
-        if (way.y >= 0 || glm::dot(way, Normalized(toSun)) > kFaintestGlow) return false;
+        if (glm::dot(way, toSun) > kFaintestGlow) return 0;
+        below = below && way.y < 0;
     }
-    return true;
+    return kNoSunGlow | (below ? kOneFogColour : 0u);
 }
 
 /// A mesh whose vertices are at most this glossy, times its material's gloss, is matte: its highlight is faint
@@ -205,7 +210,7 @@ void ScenePass::Draw(const View& view, const Environment& environment, const Dra
     if (beforeTarget) std::exchange(beforeTarget, {})();
     if (shadowMap) shadowMap->Send();
     block = Describe(view, environment, list.SunView());
-    everyMesh = OneFogColour(view, environment) ? kOneFogColour : 0u;
+    everyMesh = SkyLeftOut(view, environment);
     inUse = nullptr;
     region = target.region;
     drawn = target.only.value_or(target.region);
@@ -388,13 +393,15 @@ ScenePass::PassBlock ScenePass::Describe(const View& view, const Environment& en
 }
 
 const Program& ScenePass::Use(unsigned features) {
-    if (!(features & kSky)) features |= everyMesh;
+    features |= features & kSky ? everyMesh & kNoSunGlow : everyMesh;
     auto found = programs.find(features);
     if (found == programs.end()) {
-        std::string common = std::string(Shaders::kScreen) + Shaders::kScene;
+        // First, so that what the programs share sees them too.
+        std::string common;
         for (const auto& [feature, name] : kFeatureNames) {
             if (features & feature) common.append("#define ").append(name).append("\n");
         }
+        common.append(Shaders::kScreen).append(Shaders::kScene);
         const bool sky = features & kSky;
         found = programs
                     .try_emplace(features, common, sky ? Shaders::kSkyVertex : Shaders::kMeshVertex,

@@ -128,7 +128,7 @@ private:
     std::function<void()> afterFirstMesh;
     PassClock& clock;
     std::map<unsigned, Program> programs;
-    unsigned everyMesh = 0;                 ///< What each mesh's program of the view being drawn has.
+    unsigned everyMesh = 0;                 ///< What the programs of the view being drawn leave out.
     int programsTrimmed = Caches::Trims();  ///< Since which call of `Caches::Trim` they were built.
     std::optional<ShadowMap> shadowMap;
     PassBlock block{};

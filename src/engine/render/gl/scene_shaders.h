@@ -35,7 +35,12 @@ vec3 SkyColor(vec3 direction) {
     float nearSun = max(dot(direction, toSun), 0.0);
     nearSun *= nearSun;
     nearSun *= nearSun;
-    return mix(mix(skyTop, skyHorizon, low * low), skyBottom, haze * haze) + sunGlow * (nearSun * nearSun);
+    vec3 sky = mix(mix(skyTop, skyHorizon, low * low), skyBottom, haze * haze);
+#ifdef NO_SUN_GLOW
+    return sky;
+#else
+    return sky + sunGlow * (nearSun * nearSun);
+#endif
 }
 
 // How a surface of colour `albedo` facing `normal` looks from along `sight`, with a share `sunlight` of the sun on it.
