@@ -86,20 +86,31 @@ out vec3 fromEye;
 out vec3 facing;
 out vec2 mapping;
 out vec3 inShadowMap;
-// What a triangle shares, its part's finish and its mesh's settings, costs the rasteriser least unblended.
-flat out vec4 glowing;    // Emission, and how far the pixel covers what is behind it.
-flat out vec4 finishing;  // How far fog applies, gloss, tint and glow.
+// What a triangle shares, its part's finish and its mesh's settings, costs the rasteriser least unblended, and each
+// number handed on costs it some for each triangle: a program takes only those that it uses.
+// Emission, and two small whole numbers in one: how far the pixel covers what is behind it, and three times whether
+// fog applies.
+flat out vec4 glowing;
+#ifdef LIT
+flat out vec2 shine;  // Gloss, and how far the surface shows its own colour whatever the light.
+#endif
+#ifdef TEXTURED
+flat out float tint;
+#endif
 
 void main() {
     vec4 world = objectToWorld * vec4(position, 1.0);
     gl_Position = worldToClip * world;
     paint = color * vec4(mix(vec3(1.0), materialColor.rgb, finish.z), materialColor.a);
     fromEye = world.xyz - eye;
-    glowing = vec4(materialEmission * finish.z, materialCover);
+    glowing = vec4(materialEmission * finish.z, materialCover + 3.0 * materialFog);
     mapping = uv * materialMapping.xy + materialMapping.zw;
-    finishing = vec4(materialFog, finish.x * materialGloss, finish.zy);
 #ifdef LIT
     facing = normalize(normalToWorld * normal);
+    shine = vec2(finish.x * materialGloss, finish.y);
+#endif
+#ifdef TEXTURED
+    tint = finish.z;
 #endif
 #ifdef VERTEX_LIT
     // Flat and matte, a face is lit alike all over, so the light is worked out at its corners.
@@ -121,7 +132,12 @@ in vec3 facing;
 in vec2 mapping;
 in vec3 inShadowMap;
 flat in vec4 glowing;
-flat in vec4 finishing;
+#ifdef LIT
+flat in vec2 shine;
+#endif
+#ifdef TEXTURED
+flat in float tint;
+#endif
 out vec4 result;
 
 float Sunlight() {
@@ -144,20 +160,22 @@ void main() {
 #ifdef TEXTURED
     vec4 texel = texture(picture, mapping);
     texel.rgb = texel.a > 0.0 ? texel.rgb / texel.a : vec3(1.0);
-    surface *= mix(vec4(1.0), texel, finishing.z);
+    surface *= mix(vec4(1.0), texel, tint);
 #endif
     float inverseDistance = inversesqrt(dot(fromEye.xyz, fromEye.xyz));
     vec3 sight = fromEye.xyz * inverseDistance;
 #ifdef LIT
     vec3 normal = normalize(gl_FrontFacing ? facing.xyz : -facing.xyz);
-    surface.rgb = Lit(surface.rgb, sight, normal, Sunlight(), finishing.y, finishing.w);
+    surface.rgb = Lit(surface.rgb, sight, normal, Sunlight(), shine.x, shine.y);
 #endif
     // A cover of 2 is opaque, 1 follows alpha, and 0 only adds light.
-    float alpha = max(surface.a, glowing.w - 1.0);
-    float cover = min(glowing.w, 1.0);
+    float fogApplies = step(2.5, glowing.w);
+    float covers = glowing.w - 3.0 * fogApplies;
+    float alpha = max(surface.a, covers - 1.0);
+    float cover = min(covers, 1.0);
     vec3 shown = min(surface.rgb + glowing.rgb, 1.0);
 #ifndef FOGLESS
-    float fog = clamp(inverseFogReach / inverseDistance * 1.12 - 0.12, 0.0, 1.0) * finishing.x;
+    float fog = clamp(inverseFogReach / inverseDistance * 1.12 - 0.12, 0.0, 1.0) * fogApplies;
     fog *= fog * (3.0 - 2.0 * fog);
 #ifdef ONE_FOG_COLOUR
     vec3 fogColor = skyBottom;
