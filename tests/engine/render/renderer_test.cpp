@@ -108,6 +108,23 @@ TEST_F(RendererTest, AMeshReachesItsLastVertexHoweverManyItHas) {
     }
 }
 
+TEST_F(RendererTest, AMaterialGlowsOnlyWhileItHasEmission) {
+    Object& scene = SpawnSquares(R"({"position": [0, 0, 6], "children": [
+        {"position": [-1.5, 0, 0], "material": {"color": "#000080", "unlit": true, "emission": "#ff0000"}},
+        {"position": [1.5, 0, 0], "material": {"color": "#000080", "unlit": true}}]})");
+    Draw();
+    EXPECT_EQ(InWorld({-1.5f, 0, 6}), (Color32{255, 0, 128}));
+    EXPECT_EQ(InWorld({1.5f, 0, 6}), (Color32{0, 0, 128}));
+
+    Material& glowing = scene.Children().front()->Require<MeshRenderer>().OwnMaterial();
+    glowing.emission = kBlack;
+    Draw();
+    EXPECT_EQ(InWorld({-1.5f, 0, 6}), (Color32{0, 0, 128})) << "its glow put out";
+    glowing.emission = Color::Hex(0x00ff00);
+    Draw();
+    EXPECT_EQ(InWorld({-1.5f, 0, 6}), (Color32{0, 255, 128})) << "lit again";
+}
+
 TEST_F(RendererTest, BlendsFromFarToNearBehindOpaqueThings) {
     SpawnSquares(R"({"children": [
         {"position": [0, 0, 3], "material": {"color": "#ff000080", "unlit": true}},

@@ -29,16 +29,18 @@ enum Feature : unsigned {
     kVertexLit = 64,  ///< In place of `kLit`.
     kOneFogColour = 128,
     kNoSunGlow = 256,
+    kEmissive = 512,
 };
 
-constexpr std::array<std::pair<Feature, const char*>, 8> kFeatureNames{{{kLit, "LIT"},
+constexpr std::array<std::pair<Feature, const char*>, 9> kFeatureNames{{{kLit, "LIT"},
                                                                         {kShadowed, "SHADOWED"},
                                                                         {kTextured, "TEXTURED"},
                                                                         {kStars, "STARS"},
                                                                         {kFogless, "FOGLESS"},
                                                                         {kVertexLit, "VERTEX_LIT"},
                                                                         {kOneFogColour, "ONE_FOG_COLOUR"},
-                                                                        {kNoSunGlow, "NO_SUN_GLOW"}}};
+                                                                        {kNoSunGlow, "NO_SUN_GLOW"},
+                                                                        {kEmissive, "EMISSIVE"}}};
 
 /// Of the sun's glow on the sky, the share where it adds under half a level of a channel.
 constexpr float kFaintestGlow = 0.45f;
@@ -99,8 +101,10 @@ ItemBlock DescribeItem(const DrawItem& item) {
 
 unsigned FeaturesOf(const DrawItem& item) {
     const Material& material = *item.material;
+    const Color glow = material.emission;
     return (material.unlit ? 0u : kLit) | (item.receivesShadows ? kShadowed : 0u) |
-           (material.texture ? kTextured : 0u) | (item.fogless ? kFogless : 0u);
+           (material.texture ? kTextured : 0u) | (item.fogless ? kFogless : 0u) |
+           (glow.r > 0 || glow.g > 0 || glow.b > 0 ? kEmissive : 0u);
 }
 
 /// The features for what no shadow reaches of an item. A flat, matte, plain face is lit alike all over, so there it

@@ -87,15 +87,12 @@ out vec3 facing;
 out vec2 mapping;
 out vec3 inShadowMap;
 // What a triangle shares, its part's finish and its mesh's settings, costs the rasteriser least unblended, and each
-// number handed on costs it some for each triangle: a program takes only those that it uses.
-// Emission, and two small whole numbers in one: how far the pixel covers what is behind it, and three times whether
-// fog applies.
-flat out vec4 glowing;
-#ifdef LIT
-flat out vec2 shine;  // Gloss, and how far the surface shows its own colour whatever the light.
-#endif
-#ifdef TEXTURED
-flat out float tint;
+// group of four numbers handed on costs it some for each triangle. So one group holds how far the pixel covers what
+// is behind it plus three times whether fog applies (two small whole numbers in one), the gloss, how far the surface
+// shows its own colour whatever the light, and the tint; and only an emissive material hands on its emission.
+flat out vec4 finishing;
+#ifdef EMISSIVE
+flat out vec3 glowing;
 #endif
 
 void main() {
@@ -103,14 +100,13 @@ void main() {
     gl_Position = worldToClip * world;
     paint = color * vec4(mix(vec3(1.0), materialColor.rgb, finish.z), materialColor.a);
     fromEye = world.xyz - eye;
-    glowing = vec4(materialEmission * finish.z, materialCover + 3.0 * materialFog);
     mapping = uv * materialMapping.xy + materialMapping.zw;
+    finishing = vec4(materialCover + 3.0 * materialFog, finish.x * materialGloss, finish.yz);
+#ifdef EMISSIVE
+    glowing = materialEmission * finish.z;
+#endif
 #ifdef LIT
     facing = normalize(normalToWorld * normal);
-    shine = vec2(finish.x * materialGloss, finish.y);
-#endif
-#ifdef TEXTURED
-    tint = finish.z;
 #endif
 #ifdef VERTEX_LIT
     // Flat and matte, a face is lit alike all over, so the light is worked out at its corners.
@@ -131,12 +127,9 @@ in vec3 fromEye;
 in vec3 facing;
 in vec2 mapping;
 in vec3 inShadowMap;
-flat in vec4 glowing;
-#ifdef LIT
-flat in vec2 shine;
-#endif
-#ifdef TEXTURED
-flat in float tint;
+flat in vec4 finishing;
+#ifdef EMISSIVE
+flat in vec3 glowing;
 #endif
 out vec4 result;
 
@@ -160,20 +153,24 @@ void main() {
 #ifdef TEXTURED
     vec4 texel = texture(picture, mapping);
     texel.rgb = texel.a > 0.0 ? texel.rgb / texel.a : vec3(1.0);
-    surface *= mix(vec4(1.0), texel, tint);
+    surface *= mix(vec4(1.0), texel, finishing.w);
 #endif
     float inverseDistance = inversesqrt(dot(fromEye.xyz, fromEye.xyz));
     vec3 sight = fromEye.xyz * inverseDistance;
 #ifdef LIT
     vec3 normal = normalize(gl_FrontFacing ? facing.xyz : -facing.xyz);
-    surface.rgb = Lit(surface.rgb, sight, normal, Sunlight(), shine.x, shine.y);
+    surface.rgb = Lit(surface.rgb, sight, normal, Sunlight(), finishing.y, finishing.z);
 #endif
     // A cover of 2 is opaque, 1 follows alpha, and 0 only adds light.
-    float fogApplies = step(2.5, glowing.w);
-    float covers = glowing.w - 3.0 * fogApplies;
+    float fogApplies = step(2.5, finishing.x);
+    float covers = finishing.x - 3.0 * fogApplies;
     float alpha = max(surface.a, covers - 1.0);
     float cover = min(covers, 1.0);
-    vec3 shown = min(surface.rgb + glowing.rgb, 1.0);
+#ifdef EMISSIVE
+    vec3 shown = min(surface.rgb + glowing, 1.0);
+#else
+    vec3 shown = min(surface.rgb, 1.0);
+#endif
 #ifndef FOGLESS
     float fog = clamp(inverseFogReach / inverseDistance * 1.12 - 0.12, 0.0, 1.0) * fogApplies;
     fog *= fog * (3.0 - 2.0 * fog);
