@@ -3,16 +3,46 @@
 #include "engine/core/screen.h"
 
 namespace Engine {
-bool KeptCover::Keeps(PixelRegion pixels, std::optional<Gl::ScenePass::Drawing> drawing) {
-    const bool same = kept && drawing && kept->pixels == pixels && kept->drawing == *drawing;
+namespace {
+
+/// Kept in part, pixels are not worth the parts' drawing where they would keep less than this share of them.
+constexpr float kLeastShareKept = 0.25f;
+
+int PixelsIn(PixelRegion region) {
+    return region.Size().x * region.Size().y;
+}
+
+}  // namespace
+
+std::vector<PixelRegion> KeptCover::Keeps(PixelRegion pixels, std::optional<Gl::ScenePass::Drawing> drawing,
+                                          std::optional<PixelRegion> overlayChanges) {
+    std::optional<PixelRegion> changed;
+    if (kept && drawing && kept->pixels == pixels) {
+        changed = *drawing == kept->drawing ? std::optional(PixelRegion{}) : drawing->ChangesSince(kept->drawing);
+        // Where the overlay's last drawing stands on them, they are kept only where it paints as it did.
+        if (changed && overlayOver)
+            changed = overlayChanges ? std::optional(changed->Joined(*overlayChanges)) : std::nullopt;
+    }
     painted = true;
-    keptNow = same;
+    keptNow.clear();
+    if (changed) {
+        afresh = changed->Meet(pixels);
+        keptNow = Around(pixels, afresh);
+        int area = 0;
+        for (const PixelRegion& part : keptNow) area += PixelsIn(part);
+        if (static_cast<float>(area) < kLeastShareKept * static_cast<float>(PixelsIn(pixels))) keptNow.clear();
+    }
     if (drawing && !pixels.IsEmpty()) {
         kept = Kept{pixels, std::move(*drawing)};
     } else {
         kept.reset();
     }
-    return same;
+    return keptNow;
+}
+
+std::optional<KeptCover::Standing> KeptCover::OverlayStands() const {
+    if (!overlayOver || keptNow.empty() || !kept) return std::nullopt;
+    return Standing{kept->pixels, afresh};
 }
 
 void KeptCover::Painted(PixelRegion region) {
@@ -20,11 +50,12 @@ void KeptCover::Painted(PixelRegion region) {
 }
 
 void KeptCover::Painted(const Overlay& overlay, IVec2 size) {
+    overlayOver = false;
     if (!kept) return;
     const Vec2 scale = Vec2(size) / Screen::Size();
     const std::vector<OverlayVertex>& vertices = overlay.Vertices();
     const std::vector<std::uint32_t>& indices = overlay.Indices();
-    for (std::size_t i = 0; kept && i + 2 < indices.size(); i += 3) {
+    for (std::size_t i = 0; !overlayOver && i + 2 < indices.size(); i += 3) {
         Vec2 low(vertices[indices[i]].position), high = low;
         bool seen = false;
         for (std::size_t corner = i; corner < i + 3; ++corner) {
@@ -34,7 +65,8 @@ void KeptCover::Painted(const Overlay& overlay, IVec2 size) {
             seen |= vertex.color != Color32{0, 0, 0, 0};
         }
         // A triangle wholly clear changes no pixel, such as the area of a button that shows nothing.
-        if (seen) Painted({IVec2(glm::floor(low * scale)) - 1, IVec2(glm::ceil(high * scale)) + 1});
+        const PixelRegion covered{IVec2(glm::floor(low * scale)) - 1, IVec2(glm::ceil(high * scale)) + 1};
+        overlayOver = seen && !covered.Meet(kept->pixels).IsEmpty();
     }
 }
 

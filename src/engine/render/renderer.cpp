@@ -182,12 +182,14 @@ void Renderer::State::DrawCamera(Camera& camera, const Gl::Surface& surface, std
         const bool whole =
             glm::all(glm::greaterThanEqual(own->min, drawn.min)) && glm::all(glm::lessThanEqual(own->max, drawn.max));
         const bool alike = whole && list.Casters().empty();
-        if (kept.Keeps(*own, alike ? std::optional(Gl::ScenePass::Drawing::Of(view, environment, list, target))
-                                   : std::nullopt)) {
+        const std::vector<PixelRegion> keptParts = kept.Keeps(
+            *own, alike ? std::optional(Gl::ScenePass::Drawing::Of(view, environment, list, target)) : std::nullopt,
+            interfaceChanges);
+        if (!keptParts.empty()) {
             alsoOwn.assign(hidden.begin(), hidden.end());
-            alsoOwn.push_back(*own);
+            alsoOwn.insert(alsoOwn.end(), keptParts.begin(), keptParts.end());
             target.hidden = alsoOwn;
-            statistics.keptPixels += own->Size().x * own->Size().y;
+            for (const PixelRegion& part : keptParts) statistics.keptPixels += part.Size().x * part.Size().y;
         }
     }
     scenePass.Draw(view, environment, list, target, statistics);
@@ -311,7 +313,9 @@ void Renderer::State::DrawToShow(const std::vector<Camera*>& cameras, PixelRegio
     // The interface goes into the picture too, before the edge filter, which tells its pixels by their alpha.
     glBindFramebuffer(GL_FRAMEBUFFER, screen->Framebuffer());
     // What the scene left out under the overlay's covers still shows the overlay as it last drew there.
-    overlayPass.DrawKept(overlay, drawnAfresh, open, !paintedUnderCovers, statistics);
+    std::optional<std::pair<PixelRegion, PixelRegion>> stands;
+    if (const auto standing = kept.OverlayStands()) stands.emplace(standing->pixels, standing->afresh);
+    overlayPass.DrawKept(overlay, drawnAfresh, open, !paintedUnderCovers, stands, statistics);
     kept.Painted(overlay, screen->Size());
     clock.Charge(Pass::Interface, statistics);
     shower.Send();

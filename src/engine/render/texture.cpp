@@ -4,6 +4,17 @@
 
 namespace Engine {
 
+std::vector<PixelRegion> Around(PixelRegion whole, PixelRegion hole) {
+    const PixelRegion cut = hole.Meet(whole);
+    if (cut.IsEmpty()) return whole.IsEmpty() ? std::vector<PixelRegion>{} : std::vector{whole};
+    std::vector<PixelRegion> parts{{whole.min, {whole.max.x, cut.min.y}},
+                                   {{whole.min.x, cut.max.y}, whole.max},
+                                   {{whole.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                                   {{cut.max.x, cut.min.y}, {whole.max.x, cut.max.y}}};
+    std::erase_if(parts, [](PixelRegion part) { return part.IsEmpty(); });
+    return parts;
+}
+
 PixelRegion PixelRegion::Part(Area share) const {
     const auto pixel = [this](Vec2 at) { return min + IVec2(glm::round(glm::clamp(at, 0.0f, 1.0f) * Vec2(Size()))); };
     return {pixel(share.origin), pixel(share.End())};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/jobs/job.h"
 #include "engine/math/geometry.h"
@@ -40,6 +41,10 @@ struct PixelRegion {
     }
     bool operator==(const PixelRegion&) const = default;
 };
+
+/// The pixels of `whole` outside `hole`, in up to four regions that share none: above and below it from side to side,
+/// and on either side of it.
+std::vector<PixelRegion> Around(PixelRegion whole, PixelRegion hole);
 
 class Data;
 struct GpuTexture;

@@ -41,6 +41,18 @@ protected:
             .Require<MeshRenderer>();
     }
 
+    /// A pad over the lower half, whose camera paints it all with a green square of its own, its "paper".
+    Camera& SpawnPad() {
+        Camera& pad = SpawnJson(R"({"position": [0, 0, -100], "camera": {"orthographic": 1, "layers": [9],
+                                     "backdrop": "none", "depth": 1}})")
+                          .Require<Camera>();
+        pad.viewport = {{0, 0}, {1, 0.5f}};
+        pad.cover = Area{{0, 0}, Screen::Size() * Vec2(1, 0.5f)};
+        SpawnSquares(R"({"name": "paper", "layer": 9, "position": [0, 0, -90], "scale": 10,
+                         "material": {"color": "#00ff00", "unlit": true}})");
+        return pad;
+    }
+
     /// Draws with `background` showing `behind`, seen at `beside`, and gives what shows at `at`.
     Color32 DrawnOver(MeshRenderer& background, Color32 behind, Vec2 beside, Vec2 at) {
         background.OwnMaterial().color = Unpack(behind);
@@ -466,16 +478,9 @@ TEST_F(RendererTest, WhatALaterCameraOrTheOverlayPaintsOverIsLeftOutEvenWhereItS
 }
 
 TEST_F(RendererTest, ACameraKeepsWhatItPaintsUnderItsCoverOnlyWhileItWouldPaintItSoAndNothingElsePaintedThere) {
-    // A pad over the lower half, whose camera paints it all with a square of its own.
     const Vec2 size = Screen::Size();
-    Camera& pad = SpawnJson(R"({"position": [0, 0, -100], "camera": {"orthographic": 1, "layers": [9],
-                                 "backdrop": "none", "depth": 1}})")
-                      .Require<Camera>();
-    pad.viewport = {{0, 0}, {1, 0.5f}};
-    pad.cover = Area{{0, 0}, size * Vec2(1, 0.5f)};
-    auto& paper = SpawnSquares(R"({"layer": 9, "position": [0, 0, -90], "scale": 10,
-                                   "material": {"color": "#00ff00", "unlit": true}})")
-                      .Require<MeshRenderer>();
+    Camera& pad = SpawnPad();
+    auto& paper = FindObject("paper")->Require<MeshRenderer>();
     MeshRenderer& scene = SpawnBackground();
     const Vec2 onPad = size * Vec2(0.5f, 0.25f), above = size * Vec2(0.5f, 0.75f);
     const auto drawn = [&](Color32 behind) { return DrawnOver(scene, behind, above, onPad); };
@@ -512,6 +517,38 @@ TEST_F(RendererTest, ACameraKeepsWhatItPaintsUnderItsCoverOnlyWhileItWouldPaintI
         Draw();
         EXPECT_EQ(OnScreen(onPad), kRed) << "over a camera that clears its colours under it";
     }
+}
+
+TEST_F(RendererTest, ACoverIsKeptButWhereTheOverlayOverItChangesWhichLeavesNoTraceThere) {
+    SpawnPad();
+    MeshRenderer& scene = SpawnBackground();
+    const Vec2 size = Screen::Size();
+    const Vec2 above = size * Vec2(0.5f, 0.75f), aside = size * Vec2(0.05f, 0.1f);
+    // A faint veil over the pad that stays, and a black square that moves across it.
+    const float side = size.x / 10;
+    Color32 veiled{};
+    int kept = 0;
+    for (const float across : {0.2f, 0.5f, 0.8f, 0.5f}) {
+        overlay.Clear();
+        overlay.AddRectangle(nullptr, {{0, 0}, size * Vec2(1, 0.5f)}, {0, 0, 0, 0.25f});
+        const Vec2 middle = size * Vec2(across, 0.25f);
+        overlay.AddRectangle(nullptr, {middle - side / 2, Vec2(side)}, {0, 0, 0, 1});
+        for (const Color32 behind : {kBlue, kRed}) {
+            EXPECT_EQ(DrawnOver(scene, behind, above, middle), kDark) << across;
+            if (veiled == Color32{}) veiled = OnScreen(aside);
+            EXPECT_EQ(OnScreen(aside), veiled) << "the veil blended once, at " << across;
+            for (const float was : {0.2f, 0.5f, 0.8f}) {
+                if (was != across) {
+                    EXPECT_EQ(OnScreen(size * Vec2(was, 0.25f)), veiled) << "where it was, at " << across;
+                }
+            }
+            kept = std::max(kept, renderer->Statistics().keptPixels);
+        }
+    }
+    EXPECT_NE(veiled, kGreen);
+    const IVec2 window = Screen::Viewport().size;
+    EXPECT_GT(kept, 0) << "the pad kept away from the square";
+    EXPECT_LT(kept, window.x * window.y / 2);
 }
 
 TEST_F(RendererTest, AnUnchangedPanelOfTheOverlayIsDrawnAgainWhereverTheSceneMayHavePaintedUnderIt) {

@@ -88,7 +88,7 @@ void OverlayPass::DrawLayers(const Overlay& overlay, FrameStatistics& statistics
 }
 
 void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, PixelRegion open, bool leftOutStand,
-                           FrameStatistics& statistics) {
+                           std::optional<std::pair<PixelRegion, PixelRegion>> stands, FrameStatistics& statistics) {
     const bool same = kept && next == last;
     std::swap(next, last);
     kept = true;
@@ -104,6 +104,17 @@ void OverlayPass::DrawKept(const Overlay& overlay, PixelRegion fresh, PixelRegio
     } else if (fresh != open) {
         const PixelRegion whole = last.viewport;
         only = {fresh, {whole.min, {whole.max.x, open.min.y}}, {{whole.min.x, open.max.y}, whole.max}};
+    }
+    if (stands) {
+        const auto [standing, butFor] = *stands;
+        std::vector<PixelRegion> parts;
+        for (const PixelRegion part : only.value_or(std::vector{last.viewport})) {
+            const std::vector<PixelRegion> around = Around(part, standing);
+            parts.insert(parts.end(), around.begin(), around.end());
+            parts.push_back(part.Meet(butFor));
+        }
+        std::erase_if(parts, [](PixelRegion part) { return part.IsEmpty(); });
+        only = std::move(parts);
     }
     DrawBatches(overlay, last.screenSize, last.viewport, std::move(only), statistics, true, mesh);
     if (leavesOut) glDisable(GL_STENCIL_TEST);

@@ -35,9 +35,10 @@ public:
     /// of work a frame.
     /// Where the rest of the picture may not have kept the scene under the overlay, `fresh` within `open`: the overlay
     /// is then drawn again only there and in the rows beyond `open`, which lie under its opaque sheets, and must not
-    /// have changed elsewhere.
+    /// have changed elsewhere. Nor is it drawn in `stands` but for a part of it, where the picture kept what it last
+    /// drew, which has not changed there.
     void DrawKept(const Overlay& overlay, PixelRegion fresh, PixelRegion open, bool leftOutStand,
-                  FrameStatistics& statistics);
+                  std::optional<std::pair<PixelRegion, PixelRegion>> stands, FrameStatistics& statistics);
     /// Where `overlay` would paint other pixels than `DrawKept` last did, with no picture sent first: a picture with
     /// changes still to send, or that is a layer's, counts as changed. None where that may be anywhere.
     std::optional<PixelRegion> ChangesSince(const Overlay& overlay, Vec2 screenSize, PixelRegion viewport) const;
