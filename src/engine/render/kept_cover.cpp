@@ -26,6 +26,7 @@ std::vector<PixelRegion> KeptCover::Keeps(PixelRegion pixels, std::optional<Gl::
     painted = true;
     keptNow.clear();
     if (changed) {
+        keptFrom = pixels;
         afresh = changed->Meet(pixels);
         keptNow = Around(pixels, afresh);
         int area = 0;
@@ -41,8 +42,9 @@ std::vector<PixelRegion> KeptCover::Keeps(PixelRegion pixels, std::optional<Gl::
 }
 
 std::optional<KeptCover::Standing> KeptCover::OverlayStands() const {
-    if (!overlayOver || keptNow.empty() || !kept) return std::nullopt;
-    return Standing{kept->pixels, afresh};
+    // Kept this frame, they hold the overlay's last drawing even if something paints over them since.
+    if (!overlayOver || keptNow.empty()) return std::nullopt;
+    return Standing{keptFrom, afresh};
 }
 
 void KeptCover::Painted(PixelRegion region) {

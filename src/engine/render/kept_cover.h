@@ -55,7 +55,8 @@ private:
     std::optional<Kept> kept;
     bool painted = false;              ///< Whether a camera took note of its pixels this frame.
     std::vector<PixelRegion> keptNow;  ///< The pixels taken note of last that this frame kept.
-    PixelRegion afresh;                ///< Of those pixels, the part that this frame paints afresh.
+    PixelRegion keptFrom;              ///< The pixels taken note of last.
+    PixelRegion afresh;                ///< Of those, the part that this frame paints afresh.
     bool overlayOver = false;          ///< Whether the overlay's last drawing stands on the kept pixels.
 };
 
